@@ -485,6 +485,31 @@ protected:
         const auto* c = CSonvikManagerProbe::Channel(*Sonvik_Man(), channel);
         return c ? c->modObject : nullptr;
     }
+    // The career's module as the library plays it on a channel of its own.
+    CSonvikChannelMODSong* CareerModule()
+    {
+        OpenLibrary();
+        const uint32_t music = library.ChannelAlloc();
+        library.Play(MakeSoundKey(283), music, true, kRepositoryControl);
+        Play(100);
+        return Module(music);
+    }
+    // From the first row, the song's parts until its position comes back round.
+    static std::vector<int16_t> OneLoop(CSonvikChannelMODSong& song)
+    {
+        std::vector<int16_t> loop;
+        if (!song.Play(true))
+            return loop;
+        for (int part = 0, at = 0; part < 480; ++part) {
+            song.Tracker();
+            loop.insert(loop.end(), song.WorkBuffer().begin(), song.WorkBuffer().end());
+            const int now = 64 * song.Order() + song.Row();
+            if (now < at)
+                break;
+            at = now;
+        }
+        return loop;
+    }
     // The library's threads at their own periods for ms of play: the output.
     std::vector<int16_t> Play(uint32_t ms)
     {
@@ -539,23 +564,9 @@ protected:
 
 TEST_F(SoundPack, TheCareerModulePlaysAMinuteOfMovingNotesBeforeItLoops)
 {
-    OpenLibrary();
-    const uint32_t music = library.ChannelAlloc();
-    library.Play(MakeSoundKey(283), music, true, kRepositoryControl);
-    Play(100);
-    CSonvikChannelMODSong* song = Module(music);
+    CSonvikChannelMODSong* song = CareerModule();
     ASSERT_NE(song, nullptr);
-    // From the first row, parts until the song's position comes back round.
-    ASSERT_TRUE(song->Play(true));
-    std::vector<int16_t> loop;
-    for (int part = 0, at = 0; part < 480; ++part) {
-        song->Tracker();
-        loop.insert(loop.end(), song->WorkBuffer().begin(), song->WorkBuffer().end());
-        const int now = 64 * song->Order() + song->Row();
-        if (now < at)
-            break;
-        at = now;
-    }
+    const std::vector<int16_t> loop = OneLoop(*song);
     const double seconds = double(loop.size() / 2) / soundpack::kRate;
     EXPECT_GE(seconds, 45.0);
     EXPECT_LT(seconds, 120.0) << "the song did not come back to its start";
@@ -563,6 +574,43 @@ TEST_F(SoundPack, TheCareerModulePlaysAMinuteOfMovingNotesBeforeItLoops)
     EXPECT_GE(heard.onsets, 16);
     EXPECT_GE(heard.pitches.size(), 8u);
     EXPECT_LE(heard.longestHeld, 1.0);
+}
+
+// The song's closing fill starts on the last bar's eighth step, where the
+// melody rests: the kick, the bass and the chords that start there cut what
+// still rings on their channels, and nothing covers that step. On the left
+// (no hats) the frame of that beat steps by no more than a tenth of the
+// song's largest step: the new notes' own first frames.
+TEST_F(SoundPack, TheCareerModuleCutsNoRingingNoteIntoItsClosingFill)
+{
+    CSonvikChannelMODSong* song = CareerModule();
+    ASSERT_NE(song, nullptr);
+    const std::vector<int16_t> loop = OneLoop(*song);
+    const size_t rowFrames = size_t(song->SamplesPerTick()) * size_t(song->Speed());
+    const size_t rows = 64 * std::size(world::sfx::kCareerSong);
+    const size_t beat = (rows - world::sfx::kStepsPerBar + size_t(world::sfx::TrackerFill().front().step)) * rowFrames;
+    ASSERT_LT(2 * beat, loop.size());
+    int largest = 0;
+    for (size_t i = 2; i < loop.size(); i += 2)
+        largest = std::max(largest, std::abs(loop[i] - loop[i - 2]));
+    const int step = std::abs(loop[2 * beat] - loop[2 * beat - 2]);
+    EXPECT_LE(10 * step, largest) << loop[2 * beat - 2] << " -> " << loop[2 * beat];
+}
+
+// A sound that does not loop ends where the mixer drops it: its last frames
+// are silence, or that end is a click at every note that rings out.
+TEST_F(SoundPack, TheCareerModulesSoundsThatDoNotLoopEndOnSilence)
+{
+    CSonvikChannelMODSong* song = CareerModule();
+    ASSERT_NE(song, nullptr);
+    ASSERT_GT(song->InstrumentCount(), 0);
+    for (int i = 0; i < song->InstrumentCount(); ++i) {
+        const TModInstrument& sound = song->Instrument(i);
+        if (sound.loop || sound.length < 16)
+            continue;
+        for (uint32_t f = sound.length - 8; f < sound.length; ++f)
+            EXPECT_LE(std::abs(int(sound.data[f]) - 128), 2) << "sound " << i + 1 << " frame " << f;
+    }
 }
 
 TEST_F(SoundPack, TheMenuSongIsHalfAMinuteOrMoreOnSeveralGeneralMidiChannels)

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -283,6 +284,24 @@ inline void PlaceMelody(std::vector<TrackerRow>& rows, const std::vector<MelodyN
     }
 }
 
+// A new note cuts the one sounding on its channel at once, wherever its wave
+// stands. Where the melody rests under a fill nothing covers that step, so the
+// kick and the bass that ring into the fill's first beat fade out over the row
+// before it: a slide that reaches silence by the row's last tick.
+inline void ReleaseBefore(std::vector<TrackerRow>& rows, int beat, std::initializer_list<int> channels)
+{
+    for (const int c : channels) {
+        int level = 0;
+        for (int r = beat - 1; r >= 0 && level == 0; --r)
+            level = std::max(rows[static_cast<size_t>(r)][c].volume, 0);
+        TrackerEvent& e = rows[static_cast<size_t>(beat - 1)][c];
+        if (level == 0 || e.key >= 0 || e.effect != 0)
+            continue;
+        e.effect = kVolumeSlide;
+        e.param = (level + kCareerSpeed - 1) / kCareerSpeed;
+    }
+}
+
 // Every row of the song in order: 64 a section.
 inline std::vector<TrackerRow> CareerRows()
 {
@@ -307,15 +326,19 @@ inline std::vector<TrackerRow> CareerRows()
                 for (int c : {kDrumsLeft, kDrumsRight})
                     rows[base + h.step][c] = {kDrumKey, h.what, h.level};
             }
-            if (fill)
+            if (fill) {
                 for (const Hit& h : TrackerFill())
                     for (int c : {kDrumsLeft, kDrumsRight})
                         rows[base + h.step][c] = {kDrumKey, h.what, h.level};
+                ReleaseBefore(rows, base + TrackerFill().front().step, {kDrumsLeft, kDrumsRight});
+            }
             for (const Hit& h : groove.hats)
                 rows[base + h.step][kHats] = {kDrumKey, h.what, h.level};
             for (const Hit& h : groove.bass)
                 for (int c : {kBassLeft, kBassRight})
                     rows[base + h.step][c] = {BassKey(chord, kBassLowKey, h.what), kBass, h.level};
+            if (fill)
+                ReleaseBefore(rows, base + TrackerFill().front().step, {kBassLeft, kBassRight});
             const std::array<int, 3> keys = Voicing(chord, kChordLowKey);
             const int voices[3] = {kChordLow, kChordMiddle, kChordHigh};
             for (const Hit& h : groove.chords)
@@ -398,7 +421,9 @@ inline std::string KickSound()
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kSongRate;
         phase += 2 * kPi * (45.0 + 110.0 * std::exp(-t / 0.035)) / kSongRate;
-        s[i] = std::exp(-t / 0.16) * std::sin(phase);
+        // The last 20 ms fall to silence: the tail ends at a seventh of the peak.
+        const double end = std::min(1.0, (static_cast<double>(s.size() - i)) / (kSongRate * 0.02));
+        s[i] = std::exp(-t / 0.16) * std::sin(phase) * end;
     }
     return Frames8(s, 0.95);
 }
