@@ -302,10 +302,9 @@ inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, boo
                 if (inked(x, y)) rows[static_cast<size_t>(y)][static_cast<size_t>(x - first)] = '#';
         return rows;
     };
-    const auto inkRows = [&inkOf, code](bool fitAcross, HintedFace::Glyph& g) { return inkOf(code, fitAcross, g); };
     const bool fitAcross = !small || code == 0 || !std::strchr(kDiagonalLetters, code);
     HintedFace::Glyph g;
-    std::vector<std::string> rows = inkRows(fitAcross, g);
+    std::vector<std::string> rows = inkOf(code, fitAcross, g);
     if (code == 32 || (g.found && !g.outline)) {
         blank(space);
         return out;
@@ -317,7 +316,7 @@ inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, boo
     }
     if (small && fitAcross && ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) && Blotted(rows)) {
         HintedFace::Glyph down;
-        std::vector<std::string> fitted = inkRows(false, down);
+        std::vector<std::string> fitted = inkOf(code, false, down);
         if (!fitted.empty() && !Blotted(fitted)) rows = std::move(fitted);
     }
     if (small && code == kCrossedLetter) CrossUneven(rows);

@@ -326,19 +326,17 @@ inline std::vector<TrackerRow> CareerRows()
                 for (int c : {kDrumsLeft, kDrumsRight})
                     rows[base + h.step][c] = {kDrumKey, h.what, h.level};
             }
-            if (fill) {
+            if (fill)
                 for (const Hit& h : TrackerFill())
                     for (int c : {kDrumsLeft, kDrumsRight})
                         rows[base + h.step][c] = {kDrumKey, h.what, h.level};
-                ReleaseBefore(rows, base + TrackerFill().front().step, {kDrumsLeft, kDrumsRight});
-            }
             for (const Hit& h : groove.hats)
                 rows[base + h.step][kHats] = {kDrumKey, h.what, h.level};
             for (const Hit& h : groove.bass)
                 for (int c : {kBassLeft, kBassRight})
                     rows[base + h.step][c] = {BassKey(chord, kBassLowKey, h.what), kBass, h.level};
             if (fill)
-                ReleaseBefore(rows, base + TrackerFill().front().step, {kBassLeft, kBassRight});
+                ReleaseBefore(rows, base + TrackerFill().front().step, {kDrumsLeft, kDrumsRight, kBassLeft, kBassRight});
             const std::array<int, 3> keys = Voicing(chord, kChordLowKey);
             const int voices[3] = {kChordLow, kChordMiddle, kChordHigh};
             for (const Hit& h : groove.chords)
