@@ -334,6 +334,7 @@ TEST_F(Training, ASlotEditStoresEachGroupsChoiceAndRestRemovesIt)
 
 TEST_F(Training, HoveringPreviewsAndReverseAndSortKeepTheSelection)
 {
+    FullStaff(); // AUTO then has nothing to say
     CTrainingScreen& s = OpenTraining();
     CPlayer* a = reinterpret_cast<CPlayer*>(s.rows[2].Value());
     CPlayer* b = reinterpret_cast<CPlayer*>(s.rows[5].Value());
