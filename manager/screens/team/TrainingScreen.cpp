@@ -437,9 +437,13 @@ int CTrainingScreen::OnAuto(CPxlWindow&)
     RepaintSlots();
     const uint32_t untrained = plan->UntrainedAttributes();
     std::string text;
-    for (const CAutoShortfall& s : kAutoShortfalls)
-        if (untrained & (1u << s.attribute))
-            text += (text.empty() ? "" : "\n") + std::string(s.text);
+    for (const CAutoShortfall& s : kAutoShortfalls) {
+        if (!(untrained & (1u << s.attribute)))
+            continue;
+        if (!text.empty())
+            text += '\n';
+        text += s.text;
+    }
     if (!text.empty())
         ShowMessage(kGameTitle, text.c_str(), 1, 0, 0);
     return 1;
