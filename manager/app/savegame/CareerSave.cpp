@@ -229,19 +229,43 @@ void WriteCareerState(CSaveWriter& out, const CCareer& career)
     out.Bool(gTransferWindowClosed);
     const std::optional<CVirtualCompetitionPlan>& plan = PendingVirtualCompetition();
     out.Bool(plan.has_value());
-    if (plan) {
-        out.U32(plan->competition);
-        out.Bool(plan->oneLegged);
-        out.U32(static_cast<uint32_t>(plan->teams.size()));
-        for (uint16_t team : plan->teams)
-            out.U16(team);
-        out.U32(static_cast<uint32_t>(plan->managers.size()));
-        for (const CVirtualCompetitionPlan::Manager& m : plan->managers) {
-            out.Text(m.name.c_str());
-            out.U16(m.team);
-        }
-    }
+    if (plan)
+        WriteVirtualPlan(out, *plan);
     out.End();
+}
+
+void WriteVirtualPlan(CSaveWriter& out, const CVirtualCompetitionPlan& plan)
+{
+    out.U32(plan.competition);
+    out.Bool(plan.oneLegged);
+    out.U32(static_cast<uint32_t>(plan.teams.size()));
+    for (uint16_t team : plan.teams)
+        out.U16(team);
+    out.U32(static_cast<uint32_t>(plan.managers.size()));
+    for (const CVirtualCompetitionPlan::Manager& m : plan.managers) {
+        out.Text(m.name.c_str());
+        out.U16(m.team);
+    }
+}
+
+CVirtualCompetitionPlan ReadVirtualPlan(CSaveReader& in)
+{
+    CVirtualCompetitionPlan plan;
+    plan.competition = in.U32();
+    if (plan.competition != 6004 && plan.competition != 6005)
+        in.Fail("a virtual competition " + std::to_string(plan.competition) + " that does not exist");
+    plan.oneLegged = in.Bool();
+    const uint32_t teams = in.Count(2, kMaxPlanEntries);
+    for (uint32_t i = 0; i < teams; ++i)
+        plan.teams.push_back(in.U16());
+    const uint32_t managers = in.Count(4, kMaxPlanEntries);
+    for (uint32_t i = 0; i < managers; ++i) {
+        CVirtualCompetitionPlan::Manager m;
+        m.name = in.Text();
+        m.team = in.U16();
+        plan.managers.push_back(std::move(m));
+    }
+    return plan;
 }
 
 CSavedCareerState ReadCareerState(CSaveReader& in)
@@ -262,24 +286,8 @@ CSavedCareerState ReadCareerState(CSaveReader& in)
     s.seasonIndex = static_cast<int32_t>(in.Ranged(0, 10000, "a season index"));
     s.seasonOffset = static_cast<int32_t>(in.Ranged(0, 10000 * 371, "a season offset"));
     s.transferWindowClosed = in.Bool();
-    if (in.Bool()) {
-        CVirtualCompetitionPlan plan;
-        plan.competition = in.U32();
-        if (plan.competition != 6004 && plan.competition != 6005)
-            in.Fail("a virtual competition " + std::to_string(plan.competition) + " that does not exist");
-        plan.oneLegged = in.Bool();
-        const uint32_t teams = in.Count(2, kMaxPlanEntries);
-        for (uint32_t i = 0; i < teams; ++i)
-            plan.teams.push_back(in.U16());
-        const uint32_t managers = in.Count(4, kMaxPlanEntries);
-        for (uint32_t i = 0; i < managers; ++i) {
-            CVirtualCompetitionPlan::Manager m;
-            m.name = in.Text();
-            m.team = in.U16();
-            plan.managers.push_back(std::move(m));
-        }
-        s.pendingVirtual = std::move(plan);
-    }
+    if (in.Bool())
+        s.pendingVirtual = ReadVirtualPlan(in);
     in.End();
     return s;
 }

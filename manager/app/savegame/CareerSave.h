@@ -44,6 +44,11 @@ void WriteOptions(CSaveWriter& out);
 std::vector<uint32_t> ReadOptions(CSaveReader& in);
 void ApplyOptions(const std::vector<uint32_t>& options);
 
+// A virtual competition set up and not yet applied (the career's, or one a
+// turn sets up). Reading throws CSaveError.
+void WriteVirtualPlan(CSaveWriter& out, const CVirtualCompetitionPlan& plan);
+CVirtualCompetitionPlan ReadVirtualPlan(CSaveReader& in);
+
 void WriteCareerState(CSaveWriter& out, const CCareer& career);
 CSavedCareerState ReadCareerState(CSaveReader& in);
 // Sets the globals and the career's loop position from the state. Throws nothing.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "manager/app/savegame/CareerSave.h"
 #include "manager/app/savegame/ClubSaveParts.h"
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/OwnClubState.h"
@@ -453,6 +454,12 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
             turnlog::SortTransferLog(key, descending);
         return;
     }
+    case kTurnVirtualPlan: {
+        const CVirtualCompetitionPlan plan = ReadVirtualPlan(in);
+        if (act)
+            turnlog::PlanVirtualCompetition(plan);
+        return;
+    }
     case kTurnOfferAnswer: {
         CTeam* team = TeamArg(in, t);
         const uint32_t playerId = PlayerIdArg(in, t);
@@ -659,6 +666,14 @@ void ReadCallUpCalendar()
         return;
     Record(kTurnCallUps, {});
     gCallUpCalendar.Load();
+}
+
+void PlanVirtualCompetition(const CVirtualCompetitionPlan& plan)
+{
+    CSaveWriter args;
+    WriteVirtualPlan(args, plan);
+    Record(kTurnVirtualPlan, std::move(args.Data()));
+    ::PlanVirtualCompetition(plan);
 }
 
 void SortTransferLog(uint32_t key, bool descending)

@@ -7,6 +7,7 @@
 struct CAnswerOutcome;
 class CManagerMessage;
 class CMatchRecord;
+struct CVirtualCompetitionPlan;
 class CGameDate;
 class CPlayer;
 class CSaveReader;
@@ -49,6 +50,7 @@ enum ETurnActionKind : uint8_t {
     kTurnViewMark = 23,    // a match of two computer clubs marked for viewing, or the mark cleared
     kTurnCallUps = 24,     // the call-up calendar read as the call-ups are switched on
     kTurnLogSort = 25,     // the transfer log's sort key and direction
+    kTurnVirtualPlan = 26, // a virtual competition set up, made before the next day
 };
 
 struct CTurnAction {
@@ -120,6 +122,9 @@ void MarkForViewing(CMatchRecord& match, uint32_t competition, const CGameDate& 
 void ReadCallUpCalendar();
 // LATEST TRANSFERS' sort: the order the log keeps its later entries in.
 void SortTransferLog(uint32_t key, bool descending);
+
+// The virtual competition set up on its screen (PlanVirtualCompetition).
+void PlanVirtualCompetition(const CVirtualCompetitionPlan& plan);
 
 // True from a load until the last turn the loaded game kept begins: what the
 // day showed before the save (a match watched) is played again unseen.

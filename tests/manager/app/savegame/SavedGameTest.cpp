@@ -20,10 +20,10 @@
 #include "manager/app/savegame/SaveFileSeam.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SavedGame.h"
-#include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/MarketList.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/PlayerTable.h"
@@ -778,25 +778,26 @@ TEST_F(BadSave, ASaveThatWouldNotLoadIsRefusedWhenSaving)
     }
 }
 
-// What is saved is read back first: a state the load would refuse (a week
-// counter past the season's last week) is not written, the slot keeps its
-// old file, the reason is named, and the career and the generator are as
-// they were; the same career saved again once it is sound loads.
+// What is saved is read back first: a state the load would refuse (a season
+// index past any career's) is not written, the slot keeps its old file, the
+// reason is named, and the career and the generator are as they were; the
+// same career saved again once it is sound loads.
 TEST_F(BadSave, ASaveIsReadBackAndOneThatWouldNotLoadKeepsTheSlotsOldFile)
 {
     ASSERT_TRUE(std::filesystem::create_directory("save") || std::filesystem::is_directory("save"));
     std::string error;
     ASSERT_TRUE(WriteSaveFile("save\\slot01.sav", good, error)) << error;
-    const uint32_t week = gWeekCounter;
-    gWeekCounter = kWeeksPerSeason + 2;
+    const int season = CurrentSeasonIndex();
+    const int offset = CurrentSeasonOffset();
+    SetSeasonOffset(10001, offset);
     const uint32_t generator = plat::GetRandState();
     EXPECT_FALSE(SaveCareer(career, "save\\slot01.sav", error));
-    EXPECT_NE(error.find("save\\slot01.sav: the game would not load back from it: a week counter of"),
+    EXPECT_NE(error.find("save\\slot01.sav: the game would not load back from it: a season index of 10001"),
               std::string::npos)
         << error;
     EXPECT_EQ(TempWorkDir::Read("save/slot01.sav"), std::string(good.begin(), good.end()));
     EXPECT_EQ(plat::GetRandState(), generator);
-    gWeekCounter = week;
+    SetSeasonOffset(season, offset);
     EXPECT_EQ(StateDump(), before);
     ASSERT_TRUE(SaveCareer(career, "save\\slot01.sav", error)) << error;
     EXPECT_EQ(plat::GetRandState(), generator);

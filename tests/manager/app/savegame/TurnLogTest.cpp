@@ -20,6 +20,7 @@
 #include "manager/club/StadiumWorks.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/screens/transfers/player_card/PlayerOffersPage.h"
@@ -390,6 +391,14 @@ const TurnCall kTurnCalls[] = {
          optAssistTeam = optAssistTeam ? 0 : 1;
          optListDisplay = optListDisplay ? 0 : 1;
      }},
+    {"a virtual competition set up on its screen, to be made before the next day",
+     [](CTeam& own) {
+         CVirtualCompetitionPlan plan;
+         plan.competition = 6004;
+         plan.teams = {static_cast<uint16_t>(own.id), static_cast<uint16_t>(kOtherClub)};
+         plan.managers.push_back({"HEADLESS", static_cast<uint16_t>(own.id)});
+         turnlog::PlanVirtualCompetition(plan);
+     }},
 };
 
 class SavedTurn : public SeasonRun {};
@@ -676,7 +685,9 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
          "a staff candidate of 255"},
         {"a promotion of a player who does not exist",
          TurnSection(1, {TurnCallOf(1, kTurnPromote, {kTurnClub, 0x7FFFFF}, {1})}), "player 8388607, who does not exist"},
-        {"a call of a kind past the last", TurnSection(1, {TurnCallOf(1, 26, {kTurnClub})}), "a call of kind 26"},
+        {"a call of a kind past the last", TurnSection(1, {TurnCallOf(1, 27, {kTurnClub})}), "a call of kind 27"},
+        {"a virtual competition that does not exist", TurnSection(1, {TurnCallOf(1, kTurnVirtualPlan, {6006})}),
+         "a virtual competition 6006 that does not exist"},
         {"a viewing mark on an impossible day",
          TurnSection(1, {TurnCallOf(1, kTurnViewMark, {1003, 0x00FF0000})}), "a match's impossible date"},
         {"a transfer log sorted by a tenth column", TurnSection(1, {TurnCallOf(1, kTurnLogSort, {9}, {0})}),
