@@ -8,26 +8,13 @@
 
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/database/GameConfig.h"
+#include "support/LiveSave.h"
 #include "support/SaveBytes.h"
 #include "support/SeasonRun.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// The whole state as a save outside any day writes it, less the header
-// (which says when it was written) and the checksum.
-Bytes LiveBody(ScriptedScreens& screens)
-{
-    CCareerScreens* running = gCareerScreens;
-    Bytes bytes;
-    {
-        CCareer outside(screens);
-        bytes = SaveCareerToBytes(outside);
-    }
-    gCareerScreens = running;
-    return Bytes(bytes.begin() + 16 + save_bytes::Get32(bytes, 12), bytes.end() - 4);
-}
 
 std::string FirstDifference(const Bytes& a, const Bytes& b)
 {
@@ -72,7 +59,7 @@ TEST_F(LeagueForms, EverySaveAfterFullLeaguesIsSwitchedLoadsAndGoesOnAsTheUnbrok
                 if (turn == saveTurn && c.inTurn)
                     saved = SaveCareerToBytes(run.career);
                 if (turn == checkTurn)
-                    unbroken = LiveBody(run.screens);
+                    unbroken = LiveSaveBody(run.screens);
             };
             ASSERT_TRUE(run.Start(71, 301, [] { optFullLeagues = 1; }));
             for (int day = 0; day < 200 && unbroken.empty(); ++day) {
@@ -101,7 +88,7 @@ TEST_F(LeagueForms, EverySaveAfterFullLeaguesIsSwitchedLoadsAndGoesOnAsTheUnbrok
                 int turn = c.inTurn ? saveTurn - 1 : saveTurn;
                 run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
                     if (++turn == checkTurn)
-                        loaded = LiveBody(run.screens);
+                        loaded = LiveSaveBody(run.screens);
                 };
                 ASSERT_TRUE(LoadCareerFromBytes(run.career, file.data(), file.size(), error)) << error;
                 for (int day = 0; day < 200 && loaded.empty(); ++day)

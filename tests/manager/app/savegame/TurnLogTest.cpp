@@ -33,6 +33,7 @@
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
+#include "support/LiveSave.h"
 #include "support/SaveBytes.h"
 #include "support/SeasonRun.h"
 #include <zlib.h>
@@ -53,20 +54,8 @@ uint32_t TurnU32(const TurnBytes& b, size_t at)
 // checksum, which covers the header.
 TurnBytes BodyOf(const TurnBytes& b) { return TurnBytes(b.begin() + 16 + TurnU32(b, 12), b.end() - 4); }
 
-// The whole state as it is in the middle of a turn: a career that is in no
-// day writes the globals as they stand (its own loop fields are the same in
-// every run). The running career's screens stay plugged in.
-TurnBytes LiveState(ScriptedScreens& screens)
-{
-    CCareerScreens* running = gCareerScreens;
-    TurnBytes bytes;
-    {
-        CCareer outside(screens);
-        bytes = SaveCareerToBytes(outside);
-    }
-    gCareerScreens = running;
-    return BodyOf(bytes);
-}
+// The whole state as it is in the middle of a turn.
+TurnBytes LiveState(ScriptedScreens& screens) { return LiveSaveBody(screens); }
 
 std::string TurnFirstDifference(const TurnBytes& a, const TurnBytes& b)
 {
