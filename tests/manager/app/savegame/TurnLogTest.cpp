@@ -493,6 +493,8 @@ TEST_F(SavedTurn, ATurnOnACupMatchdaysSecondDayIsSavedFromThatDaysStart)
     run.career.keepDayStartSave = true;
     run.screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
         if (loaded.empty() && team && team->id == 303) {
+            // The saved turn is open: what the day shows from here on is new.
+            EXPECT_FALSE(turnlog::ReplayingKeptTurns());
             loaded = LiveState(run.screens);
             again = SaveCareerToBytes(run.career);
         }
@@ -500,6 +502,8 @@ TEST_F(SavedTurn, ATurnOnACupMatchdaysSecondDayIsSavedFromThatDaysStart)
     std::string error;
     ASSERT_TRUE(LoadCareerFromBytes(run.career, save.data(), save.size(), error)) << error;
     EXPECT_EQ(gCurrentDate, thursday);
+    // Until then the day's matches were seen before the save: none is shown again.
+    EXPECT_TRUE(turnlog::ReplayingKeptTurns());
     run.RunDay();
     run.career.EndCareer();
     world::LoadTables();
