@@ -102,6 +102,11 @@ std::vector<Step> Press(CPxlWindow& (*control)(Screen&, int), std::vector<int> i
     return steps;
 }
 
+// On a player's card: each of its three menus opened by a click with the
+// pointer on its button, shown a tick with its items at rest, and closed as
+// the pointer leaves it; two steps a menu.
+std::vector<Step> CardMenus();
+
 // The visits that open the game's dialogs from their screens (staff, market,
 // offers, the player's card), with what they do inside them; run after the
 // sweep's screens.
@@ -178,7 +183,5 @@ std::vector<std::string> Unseen(const std::vector<std::string>& states);
 // faces) under the pointer and pressed, each kind of face and caption colour
 // once in a sweep.
 Walk SharedFaces();
-// Whether that walk holds a face pressed now (it leaves it on its next step).
-bool FaceHeld();
 
 } // namespace sweep
