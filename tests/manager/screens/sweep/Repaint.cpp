@@ -1,6 +1,7 @@
 #include "manager/screens/sweep/Repaint.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,52 +24,47 @@ struct Pixels {
     int width = 0, bytesPerPixel = 0;
 };
 
-// The surface's pixels in the rectangle (of the surface).
-Pixels SurfacePixels(CPxlSurface& s, const CRectangulo& at)
+// The rows of the rectangle (clipped to the picture) of a picture whose
+// rows start `pitch` bytes apart; none without a rectangle. The bytes keep
+// their room from one check to the next: the sweep takes four copies of the
+// screen a check.
+void CopyRows(Pixels& out, const uint8_t* first, int32_t pitch, int width, int height, int bytesPerPixel,
+              const CRectangulo& at)
 {
-    Pixels out;
-    const CRectangulo r = at & CRectangulo(0, 0, s.Width(), s.Height());
-    if (!r)
-        return out;
-    out.width = r.right - r.left;
-    out.bytesPerPixel = static_cast<int>((s.Depth() + 7) / 8);
+    const CRectangulo r = at & CRectangulo(0, 0, width, height);
+    out.width = r ? r.right - r.left : 0;
+    out.bytesPerPixel = bytesPerPixel;
+    const size_t row = static_cast<size_t>(out.width) * bytesPerPixel;
+    out.bytes.resize(r ? row * static_cast<size_t>(r.bottom - r.top) : 0);
+    for (int y = r.top; r && y < r.bottom; ++y)
+        std::memcpy(out.bytes.data() + row * static_cast<size_t>(y - r.top),
+                    first + static_cast<ptrdiff_t>(pitch) * y + static_cast<ptrdiff_t>(r.left) * bytesPerPixel, row);
+}
+
+// The surface's pixels in the rectangle (of the surface).
+void SurfacePixels(Pixels& out, CPxlSurface& s, const CRectangulo& at)
+{
     const bool wasLocked = s.Locked();
-    if (!s.Lock())
-        return out;
-    const size_t row = static_cast<size_t>(out.width) * out.bytesPerPixel;
-    out.bytes.reserve(row * (r.bottom - r.top));
-    for (int y = r.top; y < r.bottom; ++y) {
-        const uint8_t* from = s.Bytes() + static_cast<size_t>(s.ScanWidth()) * y +
-                              static_cast<size_t>(r.left) * out.bytesPerPixel;
-        out.bytes.insert(out.bytes.end(), from, from + row);
+    if (!s.Lock()) {
+        out.bytes.clear();
+        return;
     }
+    CopyRows(out, s.Bytes(), s.ScanWidth(), s.Width(), s.Height(), static_cast<int>((s.Depth() + 7) / 8), at);
     if (!wasLocked)
         s.Unlock();
-    return out;
 }
 
 // The presented screen's pixels in the rectangle (of the screen), or none
 // when the device keeps no presented screen to read.
-Pixels ShownPixels(const CRectangulo& at)
+void ShownPixels(Pixels& out, const CRectangulo& at)
 {
-    Pixels out;
     const auto* device = dynamic_cast<const CMemoryDevice*>(gDeviceActual);
-    if (!device || device->FrontBuffer().empty())
-        return out;
-    const TSurfDesc& desc = device->FrontDesc();
-    const CRectangulo r = at & CRectangulo(0, 0, desc.width, desc.height);
-    if (!r)
-        return out;
-    out.width = r.right - r.left;
-    out.bytesPerPixel = (desc.pixel.bits + 7) / 8;
-    const size_t row = static_cast<size_t>(out.width) * out.bytesPerPixel;
-    out.bytes.reserve(row * (r.bottom - r.top));
-    for (int y = r.top; y < r.bottom; ++y) {
-        const uint8_t* from = device->FrontBuffer().data() + static_cast<size_t>(desc.pitch) * y +
-                              static_cast<size_t>(r.left) * out.bytesPerPixel;
-        out.bytes.insert(out.bytes.end(), from, from + row);
+    if (!device || device->FrontBuffer().empty()) {
+        out.bytes.clear();
+        return;
     }
-    return out;
+    const TSurfDesc& desc = device->FrontDesc();
+    CopyRows(out, device->FrontBuffer().data(), desc.pitch, desc.width, desc.height, (desc.pixel.bits + 7) / 8, at);
 }
 
 uint32_t Rgb(const uint8_t* p, int bytesPerPixel)
@@ -152,13 +148,16 @@ Repainted RepaintWhole(CPxlWindow& shown, const std::string& shot)
     const CRectangulo area = &shown == owner ? owner->SurfOwnerRect() : shown.SurfOwnerRect();
     CRectangulo at = area;
     owner->CliToAbs(at);
-    const Pixels composed = SurfacePixels(picture, area), presented = ShownPixels(at);
+    static Pixels composed, presented, whole, wholeShown;
+    SurfacePixels(composed, picture, area);
+    ShownPixels(presented, at);
     owner->Invalidate(area, true);
     // A dialog composed in a buffer of its own is presented with the screen
     // under it.
     if (owner->OwnsBuffer() && gDeviceActual)
         gDeviceActual->Present();
-    const Pixels whole = SurfacePixels(picture, area), wholeShown = ShownPixels(at);
+    SurfacePixels(whole, picture, area);
+    ShownPixels(wholeShown, at);
     Repainted r = Compare(presented, wholeShown);
     r.shown = r.apart > 0;
     if (!r.shown)

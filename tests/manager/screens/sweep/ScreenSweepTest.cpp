@@ -635,10 +635,7 @@ protected:
             auto* screen = dynamic_cast<CManagerScreen*>(&modal);
             if (!screen) {
                 // A box or a dialog a step opened: shown, measured, noted,
-                // acted on by the visit, and closed; its repaints checked at
-                // every tick it shows, at rest and with each face under the
-                // pointer and held down.
-                CheckRepaint(modal, typeid(modal).name());
+                // acted on by the visit, and closed.
                 if (++modalTicks < kTicksOnADialog)
                     return;
                 // Each captioned button's face under the pointer, then
@@ -649,6 +646,14 @@ protected:
                 if (!faced.count(&modal))
                     FindCaptionedButtons(modal, buttons);
                 const size_t face = static_cast<size_t>(modalTicks - kTicksOnADialog);
+                // Its repaints are checked as each step left it, and under
+                // each face the last tick showed, lit or held down, once a
+                // look in the sweep (the same face repaints alike wherever it
+                // stands; the check costs a whole paint of the dialog).
+                if (face == 0 ||
+                    (face <= 2 * buttons.size() &&
+                     dialogFaces.insert(sweep::LookOf(*buttons[(face - 1) / 2]) + (face % 2 ? "lit" : "held")).second))
+                    CheckRepaint(modal, typeid(modal).name());
                 if (face > 0 && face % 2 == 0 && face / 2 <= buttons.size())
                     sweep::LeaveUnclicked(*buttons[face / 2 - 1]);
                 if (face < 2 * buttons.size()) {
@@ -869,6 +874,9 @@ protected:
     Seen seen;
     HomeSweep homeScreens;
     Walk sharedFaces = sweep::SharedFaces();
+    // The looks of the dialogs' faces whose repaints were checked, lit or
+    // held down.
+    std::set<std::string> dialogFaces;
     // Sweeps under way, one inside another's play at most.
     int sweeps = 0;
 };

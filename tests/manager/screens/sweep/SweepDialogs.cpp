@@ -104,8 +104,8 @@ Step SubmitTerms()
     });
 }
 
-// A key for a control's look: its class, its pictures at rest, lit and
-// pressed, and its caption's colour and font.
+} // namespace
+
 std::string LookOf(CPxlWindow& c)
 {
     std::string key = typeid(c).name();
@@ -124,8 +124,6 @@ std::string LookOf(CPxlWindow& c)
     std::snprintf(colour, sizeof colour, "|%08X|", c.ColorFG().Value());
     return key + colour + (c.Font() ? c.Font() : "");
 }
-
-} // namespace
 
 std::vector<Step> CardMenus()
 {

@@ -178,6 +178,9 @@ bool MoreInjuredThanTheDoctorTreats(const CTeam& club);
 Visit InjuriesPastTheDoctor();
 // The states named that the sweep has not met.
 std::vector<std::string> Unseen(const std::vector<std::string>& states);
+// A key for a control's look: its class, its pictures at rest, lit and
+// pressed, and its caption's colour and font.
+std::string LookOf(CPxlWindow& c);
 // A walk on each screen before the sweep leaves it: the shared buttons (the
 // menu tabs and their entries, the frame's round buttons, the captioned
 // faces) under the pointer and pressed, each kind of face and caption colour
