@@ -227,17 +227,20 @@ const DimKept kDimKept[] = {
 
 // The kept entry for a text short of the sweep's figure, or null. A text
 // under its entry's floor is not kept.
+// Whether two colours lie within 16 a channel of each other.
+bool NearColour(uint32_t a, uint32_t b)
+{
+    for (int shift : {16, 8, 0})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 16)
+            return false;
+    return true;
+}
+
 const DimKept* KeptFor(uint32_t screen, uint32_t colour, uint32_t ground, const std::string& text)
 {
-    const auto near = [](uint32_t a, uint32_t b) {
-        for (int shift : {16, 8, 0})
-            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 16)
-                return false;
-        return true;
-    };
     for (const DimKept& k : kDimKept)
         if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text) &&
-            (k.ground == kAnyGround || (ground != kAnyGround && near(k.ground, ground))))
+            (k.ground == kAnyGround || (ground != kAnyGround && NearColour(k.ground, ground))))
             return &k;
     return nullptr;
 }
@@ -839,15 +842,19 @@ protected:
         }
     }
 
-    // Whether a text short of the sweep's figure was measured on the screen:
-    // the words of a pop-up column the sweep opened.
-    static bool MeasuredDim(const Seen& seen, uint32_t screen, const std::string& text)
+    // Whether a text short of the sweep's figure was measured on the screen
+    // on a ground near the one given: a pop-up item's word on its face.
+    static bool MeasuredOn(const Seen& seen, uint32_t screen, const std::string& text, uint32_t ground)
     {
         const auto found = seen.dims.find(screen);
         return found != seen.dims.end() &&
                std::any_of(found->second.begin(), found->second.end(), [&](const std::string& dim) {
-                   return dim.size() > text.size() && dim.compare(dim.size() - text.size() - 1, std::string::npos,
-                                                                  " " + text) == 0;
+                   // "<ratio> <colour> <ground> <box> <font> <text>"
+                   const size_t groundAt = dim.find(' ', dim.find(' ') + 1) + 1;
+                   return dim.size() > text.size() + groundAt &&
+                          dim.compare(dim.size() - text.size() - 1, std::string::npos, " " + text) == 0 &&
+                          NearColour(static_cast<uint32_t>(std::strtoul(dim.substr(groundAt, 6).c_str(), nullptr, 16)),
+                                     ground);
                });
     }
 
@@ -1275,7 +1282,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_TRUE(seen.shown.count(955u)) << "the squad's row opens the player's card";
     for (const char* word : {"OFFER", "LOAN PLAYER"})
-        EXPECT_TRUE(MeasuredDim(seen, 955, word)) << "another club's player's MARKET menu: " << word;
+        EXPECT_TRUE(MeasuredOn(seen, 955, word, kPopupFace)) << "another club's player's MARKET menu: " << word;
     std::vector<std::string> dialogs = sweep::DialogsOpened();
     for (const std::string& dialog : sweep::TeamDialogsOpened())
         dialogs.push_back(dialog);
@@ -1355,7 +1362,7 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
                         999u, 986u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_NE(club->GetTvDeal(), nullptr) << "the offer picked did not become the club's deal";
-    EXPECT_TRUE(MeasuredDim(seen, 955, "TRAINING")) << "the card's TRAINER menu on a match day";
+    EXPECT_TRUE(MeasuredOn(seen, 955, "TRAINING", kPopupFace)) << "the card's TRAINER menu on a match day";
     for (const std::string& dialog : sweep::MatchDayDialogsOpened())
         EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
                                 [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))
