@@ -151,9 +151,11 @@ TEST_F(ContractSeason, EveryContractIsAYearShorterAndThoseRunOutAreRenewedAtComp
 }
 
 // The human club renews nobody its manager did not: its players whose
-// contracts run out leave for the free players, in squad order, while the
-// club still has sixteen of its own; the rest are kept. Two changes: the
-// sample's club has enough of its own at the first to let all go.
+// contracts run out (or whose release clause fires) leave for the free
+// players, in squad order, while the club's count of its own, lowered by
+// every player who leaves (a move agreed before counts again), is sixteen or
+// more; the rest are kept. Two changes: the sample's club lets all go at the
+// first.
 TEST_F(ContractSeason, TheHumanClubsRunOutPlayersGoFreeDownToFifteenOwn)
 {
     StartCareer(1999, 301);
@@ -164,35 +166,60 @@ TEST_F(ContractSeason, TheHumanClubsRunOutPlayersGoFreeDownToFifteenOwn)
         RunFirstSeason();
         CTeam* human = HumanTeam();
         ASSERT_NE(human, nullptr);
-        std::vector<CPlayer*> expiring;
+        // The squad in its order: each player's contract club, years left
+        // and the club of a deal agreed (0: none).
+        struct Entry {
+            CPlayer* player;
+            uint32_t contractTeam;
+            uint8_t yearsLeft;
+            uint32_t pendingTeam;
+        };
+        std::vector<Entry> squad;
         for (int i = 0; i < human->squad.count; ++i) {
             CPlayer* p = human->squad.items[i];
-            if (p->contract.teamId == human->id && p->contract.yearsLeft == 1 && !p->pendingOffer)
-                expiring.push_back(p);
+            squad.push_back({p, p->contract.teamId, p->contract.yearsLeft,
+                             p->pendingOffer ? p->pendingOffer->contract.teamId : 0u});
         }
-        const int own = static_cast<int>(human->CountOwnPlayers());
+        int own = static_cast<int>(human->CountOwnPlayers());
         const int freePlayers = gTeamTable.FindById(kFreeTransferTeamId)->squad.count;
         filedBefore = filed.size();
         career.StartSeason();
 
-        const size_t leaving = std::min(expiring.size(), static_cast<size_t>(std::max(own - 15, 0)));
+        std::vector<uint32_t> released;
+        for (uint32_t id : {1035u, 1504u, 1505u})
+            for (uint32_t player : FiledSinceTheChange(id))
+                released.push_back(player);
         std::vector<uint32_t> gone;
-        for (size_t i = 0; i < expiring.size(); ++i) {
-            const CPlayer* p = expiring[i];
-            if (i < leaving) {
+        int leaving = 0;
+        for (const Entry& e : squad) {
+            const CPlayer* p = e.player;
+            if (e.pendingTeam) {
+                own -= e.pendingTeam != e.contractTeam;
+                continue;
+            }
+            const bool runsOut = e.yearsLeft == 1 || std::count(released.begin(), released.end(), p->id);
+            if (!runsOut)
+                continue;
+            if (e.contractTeam != human->id) {
+                --own; // a loaned-in player leaves
+                continue;
+            }
+            if (own >= 16) {
                 EXPECT_EQ(p->teamId, kFreeTransferTeamId) << p->id;
                 EXPECT_TRUE(IsFreeMove(p->contract)) << p->id << " " << Years(p->contract);
                 gone.push_back(p->id);
+                --own;
+                ++leaving;
+                ++left;
             } else {
                 EXPECT_EQ(p->teamId, human->id) << p->id;
                 EXPECT_EQ(p->contract.teamId, human->id) << p->id;
                 EXPECT_GE(p->contract.yearsLeft, 1) << p->id;
+                ++kept;
             }
         }
         EXPECT_EQ(FiledSinceTheChange(1038), gone);
-        EXPECT_EQ(gTeamTable.FindById(kFreeTransferTeamId)->squad.count, freePlayers + static_cast<int>(leaving));
-        left += leaving;
-        kept += expiring.size() - leaving;
+        EXPECT_EQ(gTeamTable.FindById(kFreeTransferTeamId)->squad.count, freePlayers + leaving);
     }
     EXPECT_GE(left, 4u);
     EXPECT_GE(kept, 2u);
@@ -313,14 +340,17 @@ TEST_F(ContractSeason, ATvDealRunsDownPaysWhileItRunsAndIsOfferedAgainOnceEnded)
         }
         EXPECT_EQ(team->GetTvDeal(), nullptr);
         EXPECT_EQ(booked, 0.0f);
+        // Offers come to a club of level 6 or better; one relegated below
+        // that hears none.
+        const bool offered = team->clubLevel <= 6;
         const size_t from = filed.size();
         RunFirstSeason();
-        EXPECT_NE(std::find_if(filed.begin() + static_cast<std::ptrdiff_t>(from), filed.end(),
-                               [](const FiledMessage& m) { return m.id == 1076; }),
-                  filed.end())
-            << "offers came again";
-        EXPECT_EQ(deals, 2);
-        EXPECT_NE(team->GetTvDeal(), nullptr);
+        EXPECT_EQ(std::any_of(filed.begin() + static_cast<std::ptrdiff_t>(from), filed.end(),
+                              [](const FiledMessage& m) { return m.id == 1076; }),
+                  offered)
+            << "level " << team->clubLevel;
+        EXPECT_EQ(deals, offered ? 2 : 1);
+        EXPECT_EQ(team->GetTvDeal() != nullptr, offered);
     }
 }
 
