@@ -15,20 +15,26 @@
 // and the order of the dates stay as written.
 CGameDate SeasonDate(int day, int month, int year);
 
-// The season being played (0 for 1999/2000) and the days its dates move on.
+// The season being played (0 for 1999/2000), the days its dates move on
+// and its first day (the day of the change; the zero date in the first
+// season and after a load, when no date is made again).
 int CurrentSeasonIndex();
 int CurrentSeasonOffset();
-void SetSeasonOffset(int season, int days);
+const CGameDate& SeasonFirstDay();
+void SetSeasonOffset(int season, int days, const CGameDate& firstDay = CGameDate());
 // Back to the first season (a new career).
 void ResetSeasonDates();
 
-// The weeks nearest to the calendar years from 1/7/1999 to 1/7/(1999 + k), in
-// days: 364, 728, 1099, ...
+// The whole weeks within the calendar years from 1/7/1999 to 1/7/(1999 + k),
+// in days: 364, 728, 1092, 1456, 1827, ... Dated up to six days before
+// their calendar days, the seasons keep their place in the year: each ends
+// on a Monday from 13 to 20 June (the first on 19 June 2000), and the next
+// season's opening cup can start on the Saturday after.
 int CalendarSeasonOffset(int season);
-// The offset of the season after the current one: the smallest multiple of 7
-// that is at least the calendar offset and a year of weeks past the current
-// offset, and that does not put the earliest table date (as written, for
-// 1999/2000) before the day of the change.
+// The offset of the season after the current one: the calendar offset, or
+// a week more while the earliest table date (as written, for 1999/2000)
+// would fall more than a week before the day of the change, a week that the
+// opening cup's first round makes up by starting on its second leg's day.
 int NextSeasonOffset(const CGameDate& earliestTableDate, const CGameDate& changeDay);
 
 // Year, then month, then day, as one number: the order of CGameDate's <,
