@@ -32,7 +32,7 @@ void ResetSeasonDates() { SetSeasonOffset(0, 0); }
 
 int CalendarSeasonOffset(int season)
 {
-    const int days = CGameDate(1, 7, 1999 + season).GetDayNumber() - CGameDate(1, 7, 1999).GetDayNumber();
+    const int days = CGameDate(20, 6, 2000 + season).GetDayNumber() - CGameDate(19, 6, 2000).GetDayNumber();
     return kWeek * (std::max(days, 0) / kWeek);
 }
 

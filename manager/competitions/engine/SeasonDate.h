@@ -25,11 +25,13 @@ void SetSeasonOffset(int season, int days, const CGameDate& firstDay = CGameDate
 // Back to the first season (a new career).
 void ResetSeasonDates();
 
-// The whole weeks within the calendar years from 1/7/1999 to 1/7/(1999 + k),
-// in days: 364, 728, 1092, 1456, 1827, ... Dated up to six days before
-// their calendar days, the seasons keep their place in the year: each ends
-// on a Monday from 13 to 20 June (the first on 19 June 2000), and the next
-// season's opening cup can start on the Saturday after.
+// The whole weeks from Monday 19 June 2000, the first season's last day, to
+// 20 June of year 2000 + k, in days: 364, 728, 1092, 1456, 1827, ... The
+// seasons keep their place in the year: each ends on a Monday from 14 to 20
+// June, the next one's opening cup can start on the Saturday after, and
+// every date falls up to six days before its day of the year or one after
+// (so the last league matches of May stay in May, the first of August in
+// August).
 int CalendarSeasonOffset(int season);
 // The offset of the season after the current one: the calendar offset, or
 // a week more while the earliest table date (as written, for 1999/2000)

@@ -17,14 +17,20 @@
 
 namespace {
 
-// The offset of each season: the whole weeks within the calendar years,
-// a week more while the earliest table date would fall more than a week
-// before the day of the change.
-TEST(SeasonOffset, WholeWeeksWithinTheCalendarYearsAndAtMostAWeekBeforeTheChangeDay)
+// The offset of each season: the whole weeks from 19 June 2000 to 20 June
+// of its year, a week more while the earliest table date would fall more
+// than a week before the day of the change.
+TEST(SeasonOffset, WholeWeeksToTwentiethJuneAndAtMostAWeekBeforeTheChangeDay)
 {
-    const int calendar[] = {0, 364, 728, 1092, 1456, 1827, 2191};
-    for (int k = 0; k <= 6; ++k)
-        EXPECT_EQ(CalendarSeasonOffset(k), calendar[k]) << k;
+    const struct {
+        int season, offset;
+    } calendar[] = {{0, 0},       {1, 364},  {2, 728},  {3, 1092}, {4, 1456}, {5, 1827}, {6, 2191},
+                    {10, 3647},
+                    // The first season's end moves to 20 June 2016, not 13 June: the English
+                    // leagues' last matchday of 6 May 2000 to 7 May 2016, not 30 April.
+                    {16, 5845}};
+    for (const auto& c : calendar)
+        EXPECT_EQ(CalendarSeasonOffset(c.season), c.offset) << c.season;
 
     struct Case {
         int season, offset;
