@@ -24,11 +24,12 @@ TEST(SeasonOffset, WholeWeeksToTwentiethJuneAndAtMostAWeekBeforeTheChangeDay)
 {
     const struct {
         int season, offset;
-    } calendar[] = {{0, 0},       {1, 364},  {2, 728},  {3, 1092}, {4, 1456}, {5, 1827}, {6, 2191},
-                    {10, 3647},
-                    // The first season's end moves to 20 June 2016, not 13 June: the English
-                    // leagues' last matchday of 6 May 2000 to 7 May 2016, not 30 April.
-                    {16, 5845}};
+    } calendar[] = {
+        {0, 0}, {1, 364}, {2, 728}, {3, 1092}, {4, 1456}, {5, 1827}, {6, 2191}, {10, 3647},
+        // The first season's end moves to 20 June 2016, not 13 June: the English
+        // leagues' last matchday of 6 May 2000 to 7 May 2016, not 30 April.
+        {16, 5845},
+    };
     for (const auto& c : calendar)
         EXPECT_EQ(CalendarSeasonOffset(c.season), c.offset) << c.season;
 
