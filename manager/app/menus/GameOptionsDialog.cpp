@@ -8,6 +8,7 @@
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/CallUpCalendar.h"
 #include "manager/club/Contract.h"
 #include "manager/database/GameConfig.h"
@@ -36,7 +37,7 @@ enum : uint32_t {
     kModeLast = 104,
     kAssistMarketSwitch = 105,
     kAssistContractsSwitch = 106,
-    kAssistTeamSwitch = 107,
+    kAssistTeamSwitch = CGameOptionsDialog::kTeamAssistantId,
     kAgeingSwitch = 108,
     kCallUpsSwitch = 109,
     kInitialStaffSwitch = 110,
@@ -291,7 +292,8 @@ void CGameOptionsDialog::Refresh()
         gauge.right = std::max(gauge.right, r.right);
         gauge.bottom = std::max(gauge.bottom, r.bottom);
     }
-    Invalidate(gauge, false);
+    // The gauge's place in the picture the dialog is composed in.
+    Invalidate(gauge + SurfOwnerRect().TopLeft(), false);
 }
 
 void CGameOptionsDialog::ShowDifficulty(uint32_t level)
@@ -377,8 +379,8 @@ int CGameOptionsDialog::OnSwitch(CPxlWindow& control)
     *s->option = checked != s->inverse ? 1 : 0;
     // The calendar is read only at a career's start: one started without
     // call-ups reads it when they are turned on.
-    if (s->option == &optCallUps && !before && optCallUps && gInManagerTurn && gCallUpCalendar.GetDateCount() == 0)
-        gCallUpCalendar.Load();
+    if (s->option == &optCallUps && !before && optCallUps && gInManagerTurn)
+        turnlog::ReadCallUpCalendar();
     if (s->refreshes)
         Refresh();
     else
