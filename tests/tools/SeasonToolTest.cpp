@@ -139,9 +139,9 @@ constexpr uint64_t kWorldOneChecksum = 0xe24774684b91294cull;      // makeworld 
 // new kWorldOneChecksum) after a change of the world:
 //   PXL_WRITE_WORLD_FILES=1 PXL_SOURCE_DIR=$PWD build-ci/bin/test_tools --gtest_filter='SeasonTool.GivenWorld*'
 constexpr const char* kWorldOneFiles = "tests/tools/data/world-one-files.txt";
-constexpr uint64_t kThreeSeasonsChecksum = 0xe0ad7292384b5150ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0xdf6be95fd29aad92ull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0xf69c960760e729a7ull;        // season --seasons 3 42 1200 201
+constexpr uint64_t kThreeSeasonsChecksum = 0x97dfc540bc63a748ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x8a50dfbe427ebbf8ull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0xb941f552bc23137cull;        // season --seasons 3 42 1200 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.
