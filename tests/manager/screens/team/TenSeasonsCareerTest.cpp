@@ -145,7 +145,8 @@ protected:
         CareerScreenFixture::TearDown();
     }
 
-    // TRAINING as the turn opens it, its AUTO clicked.
+    // TRAINING as the turn opens it, its AUTO clicked; a box it shows is
+    // read and closed with Enter.
     void PressAuto(CTeam& team)
     {
         ScreenCreator create = FindScreenCreator(CTrainingScreen::kScreenId);
@@ -154,7 +155,7 @@ protected:
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(screen->Setup(main, &team, 0));
         screen->OnShow();
-        Click(screen->autoButton);
+        EveryTick(*main, [](CPxlWindow& box) { box.PxlEvChar(13, 1); }, [&] { Click(screen->autoButton); });
         ++autoPresses;
     }
 
