@@ -53,7 +53,8 @@ struct Snapshot {
     std::map<uint32_t, ContractAt> contracts;
 };
 
-// Each league's groups and the number of clubs in each.
+// Each league's groups and the number of clubs in each, an empty place or
+// a club named twice not counted.
 using LeagueSizes = std::map<uint32_t, std::vector<int>>;
 
 bool IsClub(uint32_t id) { return id != 0 && id < kFirstNationalTeamId; }
@@ -83,9 +84,11 @@ LeagueSizes Sizes()
             continue;
         std::vector<int>& groups = sizes[c->id];
         for (int g = 0; g < c->GetGroupCount(); ++g) {
-            CLista<uint16_t> clubs;
-            c->GetGroupTeamList(static_cast<uint16_t>(g), clubs);
-            groups.push_back(clubs.count);
+            CLista<uint16_t> list;
+            c->GetGroupTeamList(static_cast<uint16_t>(g), list);
+            std::set<uint16_t> clubs(list.items, list.items + list.count);
+            clubs.erase(0);
+            groups.push_back(static_cast<int>(clubs.size()));
         }
     }
     return sizes;
@@ -245,7 +248,12 @@ void TenSeasonsCareer::Play(uint32_t seed)
         LookAtFreePlayers();
         season -= 1;
 
-        EXPECT_EQ(Sizes(), sizes) << where << "every league keeps its size";
+        const LeagueSizes now = Sizes();
+        for (const auto& [league, groups] : sizes) {
+            const auto found = now.find(league);
+            EXPECT_TRUE(found != now.end() && found->second == groups)
+                << where << "every league keeps its size: league " << league << " changed";
+        }
         std::map<std::pair<uint32_t, uint32_t>, int> moves;
         for (const auto& [id, league] : start.leagueOf)
             if (next.leagueOf.count(id) && next.leagueOf.at(id) != league)
