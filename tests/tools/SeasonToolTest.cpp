@@ -132,7 +132,7 @@ std::vector<std::string> MovedFiles(const std::map<std::string, uint64_t>& table
 // when the world's names change (clubs renamed to fit the screens' boxes print
 // under their new names, with the same results), the later seasons' dates
 // change or the tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0x3f1310a3c71c1a8dull;      // makeworld world 1
+constexpr uint64_t kWorldOneChecksum = 0x9395a53de042475aull;      // makeworld world 1
 // The checksum of each file of `makeworld world 1`, so that a changed
 // figure comes with the files that moved. To write it anew (and print the
 // new kWorldOneChecksum) after a change of the world:
