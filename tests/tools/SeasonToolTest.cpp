@@ -367,6 +367,38 @@ TEST_F(SeasonTool, OtherSeedsAndClubsPlayAsRecorded)
 
 namespace {
 
+// Whether the bytes are UTF-8 throughout: every byte past ASCII a lead byte
+// of a two- or three-byte sequence with its continuation bytes.
+bool IsUtf8(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 9;
+        if (extra == 9 || i + extra >= text.size())
+            return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// The game's texts are Windows-1252; the tool prints them as UTF-8, so that
+// a terminal shows them and grep takes the output for text.
+TEST_F(SeasonTool, TheGamesTextsComeOutAsUtf8)
+{
+    ASSERT_TRUE(sample::CopyWorld("world"));
+    const ToolRun run = RunTool("season", "--world world 7 1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nChampion\xE2\x80\x99s trophy: champion "), std::string::npos);
+    EXPECT_TRUE(IsUtf8(run.out));
+}
+
+} // namespace
+
+namespace {
+
 // The lines of a --dump run before its summary, and its state after it.
 // The run's lines before its summary, without the "twice on" report of the
 // season's double fixtures, which a run loaded mid-season cannot know whole.
