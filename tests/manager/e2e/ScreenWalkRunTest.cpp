@@ -67,10 +67,16 @@ const Area kLineUpEntry = {680, 212, 770, 232};
 
 // Back to the manager menu from wherever the walk stands: N answers a Yes/No
 // box, Escape a dialog's CANCEL (the only answer of one that informs), Enter
-// a box's OK, then RETURN a few times; on the menu none of them does anything.
-const std::string kToTheMenu = "key n\nwait 300\nkey ESCAPE\nwait 300\nkey RETURN\nwait 300\n" + std::string(
-                                   "click 717 579\nwait 500\nclick 717 579\nwait 500\nclick 717 579\nwait 500\n"
-                                   "click 717 579\nwait 500\nclick 717 579\nwait 500\nclick 717 579\nwait 500\n");
+// a box's OK, three times over for a dialog opened from another; then
+// RETURN a few times. On the menu none of them does anything.
+const std::string kToTheMenu = [] {
+    std::string steps;
+    for (int i = 0; i < 3; ++i)
+        steps += "key n\nwait 300\nkey ESCAPE\nwait 300\nkey RETURN\nwait 300\n";
+    for (int i = 0; i < 6; ++i)
+        steps += "click 717 579\nwait 500\n";
+    return steps;
+}();
 // The menu's NEXT (C) ends the turn; C on the match's reports and Enter on a
 // box until the next turn begins, and not one key after it.
 const std::string kEndTheTurn = kToTheMenu + "repeat 16 until turn \nkey c\nwait 1200\nkey RETURN\nwait 300\nend\n";
