@@ -167,7 +167,13 @@ void CPxlMainWindow::DoLButtonDown(CPunto p, uint16_t keys) {
     lastMouseDown = p;
     CliToAbs(lastMouseDown);
     if (hostWindow) plat::SetCapture(hostWindow);
-    if (CPxlWindow* w = MousePointWindow(p)) w->Pxl_OnLButtonDown(p, keys);
+    CPunto at = p;
+    if (CPxlWindow* w = MousePointWindow(p)) {
+        w->Pxl_OnLButtonDown(p, keys);
+    } else if (modalWindow && modalWindow != this) {
+        // A press outside the modal window reaches nothing; the modal window hears of it.
+        if (CPxlWindow* under = PointWindow(at); under && under != this) modalWindow->PxlEvPressOutside(*under);
+    }
 }
 
 void CPxlMainWindow::DoLButtonUp(CPunto p, uint16_t keys) {

@@ -382,11 +382,17 @@ void CPlayerStrip::PaintWindow(CPxlDrawContext& ctx)
 
 void CPlayerStrip::PxlEvChar(uint16_t character, uint16_t repeat)
 {
-    constexpr uint16_t kBackspace = 8;
-    if (character == kPxlKeyEscape || character == kBackspace)
+    if (character == kPxlKeyEscape)
         EndModal(0);
     else
         CPxlControl::PxlEvChar(character, repeat);
+}
+
+void CPlayerStrip::PxlEvPressOutside(CPxlWindow& pressed)
+{
+    constexpr uint32_t kBackId = 900;
+    if (pressed.CtlId() == kBackId && pressed.Parent() == Parent())
+        EndModal(0);
 }
 
 void CPlayerStrip::PxlEvKeyDown(uint16_t key, uint16_t repeat, uint16_t virtualKey)

@@ -127,8 +127,8 @@ public:
 };
 
 // A starter's figures in a strip over his row, run modally; its position-fit
-// widget opens the role dialog. Its close arrow, Escape and Backspace close
-// it; being no dialog, it hands the screenshot key to the screen.
+// widget opens the role dialog. Its close arrow, Escape and the frame's BACK
+// close it; being no dialog, it hands the screenshot key to the screen.
 class CPlayerStrip : public CPxlControl {
 public:
     static constexpr uint32_t kId = 11000;
@@ -139,6 +139,7 @@ public:
     void PaintWindow(CPxlDrawContext& ctx) override;
     void PxlEvChar(uint16_t character, uint16_t repeat) override;
     void PxlEvKeyDown(uint16_t key, uint16_t repeat, uint16_t virtualKey) override;
+    void PxlEvPressOutside(CPxlWindow& pressed) override;
 
     CPxlSurface bar, setPiecesBar, barMask, line, lineMask, arrow, arrowMask, back, backMask;
     CHotspotWindow closeArrow;
