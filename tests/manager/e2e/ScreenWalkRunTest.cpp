@@ -79,7 +79,7 @@ const std::string kToTheMenu = [] {
 }();
 // The menu's NEXT (C) ends the turn; C on the match's reports and Enter on a
 // box until the next turn begins, and not one key after it.
-const std::string kEndTheTurn = kToTheMenu + "repeat 16 until turn \nkey c\nwait 1200\nkey RETURN\nwait 300\nend\n";
+const std::string kEndTheTurn = kToTheMenu + "repeat 16 until turn\nkey c\nwait 1200\nkey RETURN\nwait 300\nend\n";
 // The slot list: row r, OK; SAVE GAME on the manager menu into a slot, Enter
 // on its box; LOAD on the main menu.
 std::string ListRow(int row) { return "click 390 " + std::to_string(190 + 18 * row) + "\nwait 300\n"; }
