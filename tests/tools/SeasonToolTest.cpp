@@ -131,16 +131,17 @@ std::vector<std::string> MovedFiles(const std::map<std::string, uint64_t>& table
 // files' checksums, kWorldOneFiles, with it. The seasons' figures move only
 // when the world's names change (clubs renamed to fit the screens' boxes print
 // under their new names, with the same results), the later seasons' dates
-// change or the tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0x3be1d0c972f4b5d7ull;      // makeworld world 1
+// or their play change (the season change's contract ends, say) or the tool
+// prints more.
+constexpr uint64_t kWorldOneChecksum = 0xe24774684b91294cull;      // makeworld world 1
 // The checksum of each file of `makeworld world 1`, so that a changed
 // figure comes with the files that moved. To write it anew (and print the
 // new kWorldOneChecksum) after a change of the world:
 //   PXL_WRITE_WORLD_FILES=1 PXL_SOURCE_DIR=$PWD build-ci/bin/test_tools --gtest_filter='SeasonTool.GivenWorld*'
 constexpr const char* kWorldOneFiles = "tests/tools/data/world-one-files.txt";
-constexpr uint64_t kThreeSeasonsChecksum = 0xfaf201675c98ac49ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0x1151ea002df5307eull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0x09860f0412444c9eull;        // season --seasons 3 42 1200 201
+constexpr uint64_t kThreeSeasonsChecksum = 0x97dfc540bc63a748ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x8a50dfbe427ebbf8ull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0xb941f552bc23137cull;        // season --seasons 3 42 1200 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.

@@ -365,7 +365,8 @@ TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
 
 // A new game at the first Second Division club: its first-round draws come
 // on the first day; the first one is kept as build/e2e/draw.png while its
-// reel runs, C ends each, and the first manager menu follows.
+// reel runs and as build/e2e/draw-finish.png after FINISH, C ends each, and
+// the first manager menu follows.
 TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
 {
     TempWorkDir dir;
@@ -383,6 +384,27 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
     // The reel's names and the first rows of the list stand off their rows.
     EXPECT_GT(OffGradient(pixels, 3, 234, 329, 374), 500u) << "the reel shows no names";
     EXPECT_GT(OffGradient(pixels, 339, 114, 629, 160), 200u) << "the list's first row is empty";
+
+    // FINISH while the reel rolls: the list fills, the reel and the tie
+    // panel stop on the tie in its last row (build/e2e/draw-finish.png) and
+    // stay there.
+    Xdotool(id, "mousemove --window " + window + " 539 532 click 1");
+    std::this_thread::sleep_for(1s);
+    const std::filesystem::path finished = PictureFolder() / "draw-finish.png";
+    const std::string afterFinish = Capture(window, finished);
+    ASSERT_EQ(afterFinish.size(), kWholeWindow);
+    EXPECT_GT(OffGradient(afterFinish, 339, 457, 629, 503), 200u) << "the list's last row is empty";
+    std::this_thread::sleep_for(1500ms);
+    const std::string later = Capture(window, PictureFolder() / "draw-finish-later.png");
+    ASSERT_EQ(later.size(), kWholeWindow);
+    // The reel and the panel below it, pixel by pixel.
+    size_t moved = 0;
+    for (int y = 234; y < 539; ++y)
+        for (int x = 3; x < 329; ++x) {
+            const size_t at = (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 3;
+            moved += later.compare(at, 3, afterFinish, at, 3) != 0;
+        }
+    EXPECT_EQ(moved, 0u) << "the reel rolls on";
 
     Xdotool(id, "key --window " + window + " c");
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 936") == 2; }, 60s));
