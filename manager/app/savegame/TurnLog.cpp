@@ -106,6 +106,10 @@ CTeam* TeamArg(CSaveReader& in, const Tables& t)
     CTeam* team = t.teams.FindById(id);
     if (!team)
         in.Fail("a call on the club " + std::to_string(id) + ", which does not exist");
+    // A turn is a managed club's: a call on any other would change a club
+    // that no turn of the day ran.
+    if (t.strict && !team->IsHumanManaged())
+        in.Fail("a call on the club " + std::to_string(id) + ", which no manager runs");
     return team;
 }
 

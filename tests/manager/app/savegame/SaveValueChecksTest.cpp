@@ -233,7 +233,7 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
     // Where the current tactic and the cash stand in the team's record, and
     // the first player's line-up slot and wage in his; the squad's size. As
     // the save found them: the day goes on after it.
-    size_t tacticField = 0, cashField = 0, slotField = 0, wageField = 0;
+    size_t tacticField = 0, levelField = 0, cashField = 0, slotField = 0, wageField = 0;
     uint32_t firstId = 0;
     int squadSize = 0;
     // What a turn's screens change of the club's own: the win bonus and two
@@ -256,6 +256,7 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
             return w.Data();
         };
         tacticField = CheckedFieldAt(team->currentTactic, teamRecord);
+        levelField = CheckedFieldAt(team->clubLevel, teamRecord);
         cashField = CheckedFieldAt(team->cash, teamRecord);
         slotField = CheckedFieldAt(first.lineupSlot, playerRecord);
         wageField = CheckedFieldAt(first.contract.yearlyWage, playerRecord);
@@ -283,6 +284,7 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
     ASSERT_NE(parts.team, 0u);
     ASSERT_EQ(parts.players.count(firstId), 1u);
     const size_t tacticAt = parts.team + tacticField;
+    const size_t levelAt = parts.team + levelField;
     const size_t cashAt = parts.team + cashField;
     const size_t slotAt = parts.players.at(firstId) + slotField;
     const size_t wageAt = parts.players.at(firstId) + wageField;
@@ -387,6 +389,10 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
                          return b;
                      }())),
          "a fee, wage or sum of money that is no finite number" + byte(cashAt)},
+        {"a club level of 2^31", WithSection(file, withState(levelAt, {0, 0, 0, 0x80})),
+         "a club level of 2147483648" + byte(levelAt)},
+        {"a club level past the lowest", WithSection(file, withState(levelAt, {13, 0, 0, 0})),
+         "a club level of 13" + byte(levelAt)},
         {"the earlier format's tactic past the four", settings(4, 1),
          "a tactic slot of 4 where the team has 4" + oldByte(4)},
         {"the earlier format's line-up slot 0", settings(own.currentTactic, 0),
@@ -423,6 +429,7 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
     const std::vector<CheckedBytes> fitting = {
         file,
         WithSection(file, tactic(3)),
+        WithSection(file, withState(levelAt, {12, 0, 0, 0})),
         WithSection(file, withState(slotAt, {static_cast<uint8_t>(squadSize)})),
         WithSection(file, termsWith(1, 25000.0f)),
         AsVersion3(file),
