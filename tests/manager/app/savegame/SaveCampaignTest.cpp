@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/savegame/DatabaseSave.h"
-#include "manager/app/savegame/SaveStream.h"
+#include "support/RecordFields.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
@@ -77,26 +76,6 @@ CampaignBytes Changed(const CampaignBytes& file, const std::vector<CampaignSecti
     return b;
 }
 
-// Where a field stands in a record: the record written with the field set
-// to two values that differ in every byte, then restored.
-template <class T, class Write>
-size_t CampaignFieldAt(T& field, Write write)
-{
-    const T was = field;
-    T one, two;
-    std::memset(&one, 0x01, sizeof one);
-    std::memset(&two, 0x02, sizeof two);
-    field = one;
-    const CampaignBytes a = write();
-    field = two;
-    const CampaignBytes b = write();
-    field = was;
-    size_t n = 0;
-    while (n < a.size() && n < b.size() && a[n] == b[n])
-        ++n;
-    return n;
-}
-
 // Where a record's bytes stand in the file's section of that tag.
 size_t CampaignRecordAt(const CampaignBytes& file, const std::string& tag, const CampaignBytes& record)
 {
@@ -111,7 +90,31 @@ size_t CampaignRecordAt(const CampaignBytes& file, const std::string& tag, const
     return 0;
 }
 
-class SaveCampaign : public SeasonRun {};
+class SaveCampaign : public SeasonRun {
+protected:
+    // The managed club's record and its first player's, as the career holds
+    // them, and where they stand in the file.
+    struct Records {
+        CTeam& team;
+        CPlayer& player;
+        size_t teamAt = 0, playerAt = 0;
+        CampaignBytes Team() const { return recordfields::TeamRecord(team); }
+        CampaignBytes Player() const { return recordfields::PlayerRecord(player); }
+        size_t TeamField(auto& field) const { return teamAt + recordfields::FieldAt(field, [this] { return Team(); }); }
+        size_t PlayerField(auto& field) const
+        {
+            return playerAt + recordfields::FieldAt(field, [this] { return Player(); });
+        }
+    };
+    static Records RecordsIn(const CampaignBytes& file)
+    {
+        CTeam& team = *gTeamTable.FindById(301);
+        Records r{team, *team.squad.items[0]};
+        r.teamAt = CampaignRecordAt(file, "TEAM", r.Team());
+        r.playerAt = CampaignRecordAt(file, "PLAY", r.Player());
+        return r;
+    }
+};
 
 // A value that stands for a place in a table is refused naming its section
 // and byte wherever it is read: the club level (2^31 and over once indexed a
@@ -123,28 +126,17 @@ TEST_F(SaveCampaign, ValuesThatIndexATableAreRefusedInEverySection)
     StartCareer(62, 301);
     RunDays(3);
     const CampaignBytes saved = SaveCareerToBytes(career);
-    CTeam& team = *gTeamTable.FindById(301);
-    CPlayer& player = *team.squad.items[0];
-    const auto teamRecord = [&] {
-        CSaveWriter w;
-        WriteTeamRecord(w, team);
-        return w.Data();
-    };
-    const auto playerRecord = [&] {
-        CSaveWriter w;
-        WritePlayerRecord(w, player);
-        return w.Data();
-    };
-    const size_t teamAt = CampaignRecordAt(saved, "TEAM", teamRecord());
-    const size_t playerAt = CampaignRecordAt(saved, "PLAY", playerRecord());
-    ASSERT_NE(teamAt, 0u);
-    ASSERT_NE(playerAt, 0u);
-    const size_t levelAt = teamAt + CampaignFieldAt(team.clubLevel, teamRecord);
-    const size_t tacticAt = teamAt + CampaignFieldAt(team.currentTactic, teamRecord);
-    const size_t groupAt = playerAt + CampaignFieldAt(player.positionGroup, playerRecord);
-    const size_t codeAt = playerAt + CampaignFieldAt(player.positions[5], playerRecord);
-    const size_t currentAt = playerAt + CampaignFieldAt(player.currentPosition, playerRecord);
-    const size_t insuranceAt = playerAt + CampaignFieldAt(player.insuranceGroup, playerRecord);
+    const Records records = RecordsIn(saved);
+    ASSERT_NE(records.teamAt, 0u);
+    ASSERT_NE(records.playerAt, 0u);
+    CTeam& team = records.team;
+    CPlayer& player = records.player;
+    const size_t levelAt = records.TeamField(team.clubLevel);
+    const size_t tacticAt = records.TeamField(team.currentTactic);
+    const size_t groupAt = records.PlayerField(player.positionGroup);
+    const size_t codeAt = records.PlayerField(player.positions[5]);
+    const size_t currentAt = records.PlayerField(player.currentPosition);
+    const size_t insuranceAt = records.PlayerField(player.insuranceGroup);
     const std::string tactics = std::to_string(team.tactics.count);
     const auto with = [&](size_t at, std::vector<uint8_t> value) {
         CampaignBytes b = saved;
@@ -217,25 +209,13 @@ TEST_F(SaveCampaign, EachChangedFileIsRefusedNamingTheByteOrPlaysItsDay)
     ASSERT_EQ(places.back().tag, "TURN");
     std::string error;
     ASSERT_TRUE(LoadCareerFromBytes(career, file.data(), file.size(), error)) << error;
-    CTeam& team = *gTeamTable.FindById(301);
-    CPlayer& player = *team.squad.items[0];
-    const auto teamRecord = [&] {
-        CSaveWriter w;
-        WriteTeamRecord(w, team);
-        return w.Data();
-    };
-    const auto playerRecord = [&] {
-        CSaveWriter w;
-        WritePlayerRecord(w, player);
-        return w.Data();
-    };
-    const size_t teamAt = CampaignRecordAt(file, "TEAM", teamRecord());
-    const size_t playerAt = CampaignRecordAt(file, "PLAY", playerRecord());
-    ASSERT_NE(teamAt, 0u);
-    ASSERT_NE(playerAt, 0u);
-    places.push_back({"the club's record", teamAt, teamAt + CampaignFieldAt(team.currentTactic, teamRecord) + 4});
-    places.push_back({"the club's record", teamAt + CampaignFieldAt(team.valueU, teamRecord), teamAt + teamRecord().size()});
-    places.push_back({"a player's record", playerAt, playerAt + playerRecord().size()});
+    const Records records = RecordsIn(file);
+    ASSERT_NE(records.teamAt, 0u);
+    ASSERT_NE(records.playerAt, 0u);
+    places.push_back({"the club's record", records.teamAt, records.TeamField(records.team.currentTactic) + 4});
+    places.push_back({"the club's record", records.TeamField(records.team.valueU),
+                      records.teamAt + records.Team().size()});
+    places.push_back({"a player's record", records.playerAt, records.playerAt + records.Player().size()});
 
     constexpr uint32_t kChanges = 80;
     int loaded = 0;

@@ -20,6 +20,7 @@
 #include "manager/app/savegame/TurnLog.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "support/RecordFields.h"
 #include "support/SeasonRun.h"
 #include <zlib.h>
 
@@ -113,32 +114,6 @@ CheckedBytes AsVersion3(CheckedBytes b)
     CheckedPut(b, 8, 3);
     CheckedPut(b, 12, CheckedU32(b, 12) - 1);
     return Sealed(b);
-}
-
-// The first byte where two records differ.
-size_t CheckedFirstDifference(const CheckedBytes& a, const CheckedBytes& b)
-{
-    size_t n = 0;
-    while (n < a.size() && n < b.size() && a[n] == b[n])
-        ++n;
-    return n;
-}
-
-// Where a field stands in a record: the record written with the field set
-// to two values that differ in every byte, then restored.
-template <class T, class Write>
-size_t CheckedFieldAt(T& field, Write write)
-{
-    const T was = field;
-    T one, two;
-    std::memset(&one, 0x01, sizeof one);
-    std::memset(&two, 0x02, sizeof two);
-    field = one;
-    const CheckedBytes a = write();
-    field = two;
-    const CheckedBytes b = write();
-    field = was;
-    return CheckedFirstDifference(a, b);
 }
 
 // The parts of a club's state in the turn list (its arguments): where the
@@ -245,21 +220,13 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
         CPlayer& first = *team->squad.items[0];
         std::swap(first.lineupSlot, team->squad.items[1]->lineupSlot);
         file = SaveCareerToBytes(career);
-        const auto teamRecord = [&] {
-            CSaveWriter w;
-            WriteTeamRecord(w, *team);
-            return w.Data();
-        };
-        const auto playerRecord = [&] {
-            CSaveWriter w;
-            WritePlayerRecord(w, first);
-            return w.Data();
-        };
-        tacticField = CheckedFieldAt(team->currentTactic, teamRecord);
-        levelField = CheckedFieldAt(team->clubLevel, teamRecord);
-        cashField = CheckedFieldAt(team->cash, teamRecord);
-        slotField = CheckedFieldAt(first.lineupSlot, playerRecord);
-        wageField = CheckedFieldAt(first.contract.yearlyWage, playerRecord);
+        const auto teamRecord = [&] { return recordfields::TeamRecord(*team); };
+        const auto playerRecord = [&] { return recordfields::PlayerRecord(first); };
+        tacticField = recordfields::FieldAt(team->currentTactic, teamRecord);
+        levelField = recordfields::FieldAt(team->clubLevel, teamRecord);
+        cashField = recordfields::FieldAt(team->cash, teamRecord);
+        slotField = recordfields::FieldAt(first.lineupSlot, playerRecord);
+        wageField = recordfields::FieldAt(first.contract.yearlyWage, playerRecord);
         firstId = first.id;
         squadSize = team->squad.count;
     };
