@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "manager/app/savegame/SaveStream.h"
+#include <zlib.h>
 
 namespace save_bytes {
 
@@ -39,6 +40,38 @@ inline size_t SectionEnd(const std::vector<uint8_t>& b, const char* tag)
 {
     const size_t at = SectionAt(b, tag);
     return at + 8 + Get32(b, at + 4);
+}
+
+// A saved game of this program's format as an earlier format wrote it:
+// before 5 no competition names its class (the byte after its started flag),
+// before 4 the header has no flag of a turn list (its last byte). Sealed
+// again with its checksum.
+inline std::vector<uint8_t> AsFormat(std::vector<uint8_t> b, uint32_t version)
+{
+    const size_t header = 16 + Get32(b, 12);
+    if (version < 5) {
+        size_t registry = header;
+        while (registry + 8 <= b.size() && std::memcmp(&b[registry], "REGY", 4) != 0)
+            registry += 8 + Get32(b, registry + 4);
+        const uint32_t count = Get32(b, registry + 8);
+        size_t at = registry + 12;
+        for (uint32_t i = 0; i < count; ++i) {
+            b.erase(b.begin() + static_cast<long>(at + 8 + 5));
+            Put32(b, at + 4, Get32(b, at + 4) - 1);
+            Put32(b, registry + 4, Get32(b, registry + 4) - 1);
+            at += 8 + Get32(b, at + 4);
+        }
+    }
+    if (version < 4) {
+        b.erase(b.begin() + static_cast<long>(header - 1));
+        Put32(b, 12, Get32(b, 12) - 1);
+    }
+    Put32(b, 8, version);
+    b.resize(b.size() - 4);
+    const uint32_t crc = static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size())));
+    b.resize(b.size() + 4);
+    Put32(b, b.size() - 4, crc);
+    return b;
 }
 
 struct BadCase {

@@ -8,6 +8,7 @@
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/CallUpCalendar.h"
 #include "manager/club/Contract.h"
 #include "manager/database/GameConfig.h"
@@ -377,8 +378,8 @@ int CGameOptionsDialog::OnSwitch(CPxlWindow& control)
     *s->option = checked != s->inverse ? 1 : 0;
     // The calendar is read only at a career's start: one started without
     // call-ups reads it when they are turned on.
-    if (s->option == &optCallUps && !before && optCallUps && gInManagerTurn && gCallUpCalendar.GetDateCount() == 0)
-        gCallUpCalendar.Load();
+    if (s->option == &optCallUps && !before && optCallUps && gInManagerTurn)
+        turnlog::ReadCallUpCalendar();
     if (s->refreshes)
         Refresh();
     else

@@ -8,7 +8,9 @@
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/MarketList.h"
+#include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/engine/StubLeague.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -111,6 +113,47 @@ struct ConfigScope {
     uint8_t full, virt;
 };
 
+// The class of a competition: the simplified league or the full class. The
+// career makes its competitions under the full leagues it begins with; the
+// option may be switched later and changes no competition's class.
+constexpr uint8_t kFullForm = 0, kSimplifiedForm = 1;
+// Files of this version on name each competition's class.
+constexpr uint32_t kFirstVersionWithForms = 5;
+
+uint8_t FormOf(const CCompetition& competition)
+{
+    return dynamic_cast<const CStubLeague*>(&competition) ? kSimplifiedForm : kFullForm;
+}
+
+// A competition of the id in the class of the form; null for an id that
+// does not exist.
+std::unique_ptr<CCompetition> MakeCompetition(uint32_t id, uint8_t form)
+{
+    const uint8_t full = optFullLeagues;
+    optFullLeagues = form == kFullForm ? 1 : 0;
+    std::unique_ptr<CCompetition> made;
+    try {
+        made.reset(CreateCompetition(id));
+    } catch (...) {
+        optFullLeagues = full;
+        throw;
+    }
+    optFullLeagues = full;
+    if (made && made->id != id)
+        made.reset();
+    return made;
+}
+
+// The section read into the competition, whole; no bytes leave it as made.
+bool ReadsBack(CCompetition& competition, const std::vector<uint8_t>& section)
+{
+    if (section.empty())
+        return true;
+    CMvReadBinaryFile reader;
+    const auto length = static_cast<uint32_t>(section.size());
+    return reader.OpenMemory(section.data(), length) && competition.ReadSection(&reader) && reader.Tell() == length;
+}
+
 // A season date of the career: not yet set, or a day that has come.
 CGameDate SeasonDate(CSaveReader& in, const CGameDate& today)
 {
@@ -186,19 +229,43 @@ void WriteCareerState(CSaveWriter& out, const CCareer& career)
     out.Bool(gTransferWindowClosed);
     const std::optional<CVirtualCompetitionPlan>& plan = PendingVirtualCompetition();
     out.Bool(plan.has_value());
-    if (plan) {
-        out.U32(plan->competition);
-        out.Bool(plan->oneLegged);
-        out.U32(static_cast<uint32_t>(plan->teams.size()));
-        for (uint16_t team : plan->teams)
-            out.U16(team);
-        out.U32(static_cast<uint32_t>(plan->managers.size()));
-        for (const CVirtualCompetitionPlan::Manager& m : plan->managers) {
-            out.Text(m.name.c_str());
-            out.U16(m.team);
-        }
-    }
+    if (plan)
+        WriteVirtualPlan(out, *plan);
     out.End();
+}
+
+void WriteVirtualPlan(CSaveWriter& out, const CVirtualCompetitionPlan& plan)
+{
+    out.U32(plan.competition);
+    out.Bool(plan.oneLegged);
+    out.U32(static_cast<uint32_t>(plan.teams.size()));
+    for (uint16_t team : plan.teams)
+        out.U16(team);
+    out.U32(static_cast<uint32_t>(plan.managers.size()));
+    for (const CVirtualCompetitionPlan::Manager& m : plan.managers) {
+        out.Text(m.name.c_str());
+        out.U16(m.team);
+    }
+}
+
+CVirtualCompetitionPlan ReadVirtualPlan(CSaveReader& in)
+{
+    CVirtualCompetitionPlan plan;
+    plan.competition = in.U32();
+    if (plan.competition != 6004 && plan.competition != 6005)
+        in.Fail("a virtual competition " + std::to_string(plan.competition) + " that does not exist");
+    plan.oneLegged = in.Bool();
+    const uint32_t teams = in.Count(2, kMaxPlanEntries);
+    for (uint32_t i = 0; i < teams; ++i)
+        plan.teams.push_back(in.U16());
+    const uint32_t managers = in.Count(4, kMaxPlanEntries);
+    for (uint32_t i = 0; i < managers; ++i) {
+        CVirtualCompetitionPlan::Manager m;
+        m.name = in.Text();
+        m.team = in.U16();
+        plan.managers.push_back(std::move(m));
+    }
+    return plan;
 }
 
 CSavedCareerState ReadCareerState(CSaveReader& in)
@@ -219,24 +286,8 @@ CSavedCareerState ReadCareerState(CSaveReader& in)
     s.seasonIndex = static_cast<int32_t>(in.Ranged(0, 10000, "a season index"));
     s.seasonOffset = static_cast<int32_t>(in.Ranged(0, 10000 * 371, "a season offset"));
     s.transferWindowClosed = in.Bool();
-    if (in.Bool()) {
-        CVirtualCompetitionPlan plan;
-        plan.competition = in.U32();
-        if (plan.competition != 6004 && plan.competition != 6005)
-            in.Fail("a virtual competition " + std::to_string(plan.competition) + " that does not exist");
-        plan.oneLegged = in.Bool();
-        const uint32_t teams = in.Count(2, kMaxPlanEntries);
-        for (uint32_t i = 0; i < teams; ++i)
-            plan.teams.push_back(in.U16());
-        const uint32_t managers = in.Count(4, kMaxPlanEntries);
-        for (uint32_t i = 0; i < managers; ++i) {
-            CVirtualCompetitionPlan::Manager m;
-            m.name = in.Text();
-            m.team = in.U16();
-            plan.managers.push_back(std::move(m));
-        }
-        s.pendingVirtual = std::move(plan);
-    }
+    if (in.Bool())
+        s.pendingVirtual = ReadVirtualPlan(in);
     in.End();
     return s;
 }
@@ -293,6 +344,7 @@ void WriteCompetitions(CSaveWriter& out)
         out.Begin("COMP");
         out.U32(competition->id);
         out.U8(i < gRegistry->started.count ? gRegistry->started.items[i] : 0);
+        out.U8(FormOf(*competition));
         out.U32(static_cast<uint32_t>(section.size()));
         out.Bytes(section.data(), section.size());
         WriteEntrantMarks(out, competition->teamBytes);
@@ -301,7 +353,8 @@ void WriteCompetitions(CSaveWriter& out)
     out.End();
 }
 
-std::unique_ptr<CCompetitionRegistry> ReadCompetitions(CSaveReader& in, const CSavedCareerState& state)
+std::unique_ptr<CCompetitionRegistry> ReadCompetitions(CSaveReader& in, const CSavedCareerState& state,
+                                                       uint32_t formatVersion)
 {
     auto fresh = std::make_unique<CCompetitionRegistry>();
     in.Begin("REGY");
@@ -316,20 +369,36 @@ std::unique_ptr<CCompetitionRegistry> ReadCompetitions(CSaveReader& in, const CS
         for (int k = 0; k < fresh->Count(); ++k)
             if (fresh->items.items[k]->id == id)
                 in.Fail("the competition " + std::to_string(id) + " twice");
-        if (!fresh->AddById(id))
+        // Earlier files name no class: the one the day's options pick, else
+        // the other (a career whose full leagues were switched since it began).
+        const CCompetitionCatalogueEntry* entry = FindCatalogueEntry(id);
+        if (!entry)
+            in.Fail("the competition " + std::to_string(id) + ", which does not exist");
+        const bool twoForms = entry->hasSimplifiedForm;
+        const bool named = formatVersion >= kFirstVersionWithForms;
+        const uint8_t form = named ? in.U8() : state.FullLeagues() || !twoForms ? kFullForm : kSimplifiedForm;
+        if (form > kSimplifiedForm)
+            in.Fail("a competition's class of " + std::to_string(form));
+        if (form == kSimplifiedForm && !twoForms)
+            in.Fail("a simplified form of the competition " + std::to_string(id) + ", which has none");
+        std::unique_ptr<CCompetition> competition = MakeCompetition(id, form);
+        if (!competition)
             in.Fail("the competition " + std::to_string(id) + ", which does not exist");
         const uint32_t length = in.Count(1);
         std::vector<uint8_t> section(length);
         const size_t at = in.Offset();
         in.Bytes(section.data(), length);
-        CCompetition* competition = fresh->items.items[fresh->Count() - 1];
-        CMvReadBinaryFile reader;
-        // No bytes: the competition had nothing to write and stays as made.
-        if (length > 0 && (!reader.OpenMemory(section.data(), length) || !competition->ReadSection(&reader) ||
-                           reader.Tell() != length))
-            throw CSaveError(std::string("the state of the competition ") + competition->GetNameText() +
+        bool read = ReadsBack(*competition, section);
+        if (!read && !named && twoForms) {
+            competition = MakeCompetition(id, form == kFullForm ? kSimplifiedForm : kFullForm);
+            read = competition && ReadsBack(*competition, section);
+        }
+        if (!read)
+            throw CSaveError(std::string("the state of the competition ") +
+                             (competition ? competition->GetNameText() : std::to_string(id).c_str()) +
                              " does not read (section COMP, byte " + std::to_string(at) + ")");
         ReadEntrantMarks(in, competition->teamBytes);
+        fresh->Adopt(competition.release());
         fresh->started.Add(started);
         in.End();
     }

@@ -44,17 +44,25 @@ void WriteOptions(CSaveWriter& out);
 std::vector<uint32_t> ReadOptions(CSaveReader& in);
 void ApplyOptions(const std::vector<uint32_t>& options);
 
+// A virtual competition set up and not yet applied (the career's, or one a
+// turn sets up). Reading throws CSaveError.
+void WriteVirtualPlan(CSaveWriter& out, const CVirtualCompetitionPlan& plan);
+CVirtualCompetitionPlan ReadVirtualPlan(CSaveReader& in);
+
 void WriteCareerState(CSaveWriter& out, const CCareer& career);
 CSavedCareerState ReadCareerState(CSaveReader& in);
 // Sets the globals and the career's loop position from the state. Throws nothing.
 void ApplyCareerState(const CSavedCareerState& state, CCareer& career);
 
 // Every competition of the registry, in its order, as its own section (its
-// WriteSection bytes) with its started flag.
+// WriteSection bytes) with its started flag and its class (full or
+// simplified: the career's first full leagues, whatever the option says now).
 void WriteCompetitions(CSaveWriter& out);
 // A fresh registry built from the sections: each competition made by its id
-// (of the classes the configuration picks) and read by its ReadSection. The
+// in the class the file names (files before version 5 name none: the class
+// the configuration picks, else the other) and read by its ReadSection. The
 // globals are left as they were. Throws CSaveError.
-std::unique_ptr<CCompetitionRegistry> ReadCompetitions(CSaveReader& in, const CSavedCareerState& state);
+std::unique_ptr<CCompetitionRegistry> ReadCompetitions(CSaveReader& in, const CSavedCareerState& state,
+                                                       uint32_t formatVersion);
 // Exchanges the registry's competitions with *gRegistry's.
 void SwapInCompetitions(CCompetitionRegistry& fresh);

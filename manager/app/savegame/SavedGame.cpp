@@ -39,9 +39,11 @@ constexpr char kMagic[8] = {'M', 'G', 'R', 'S', 'A', 'V', 'E', '\x1A'};
 // (section TURN).
 // 4: the turn list keeps the managed club's own state whole, and the header's
 // last byte says whether a TURN section follows, so that a file with that
-// section cut off is refused rather than read as the day's start. Files of
-// versions 2 and 3 still load.
-constexpr uint32_t kFormatVersion = 4;
+// section cut off is refused rather than read as the day's start.
+// 5: each competition's class (full or simplified) follows its started flag,
+// and the turn list keeps the marks for viewing, the call-up calendar read in
+// a turn and the transfer log's sort. Files of versions 2 to 4 still load.
+constexpr uint32_t kFormatVersion = 5;
 constexpr uint32_t kFirstVersionWithTurnFlag = 4;
 constexpr uint32_t kOldestFormatVersion = 2;
 constexpr size_t kFixedStart = sizeof kMagic + 4 + 4; // magic, version, header length
@@ -494,6 +496,12 @@ bool SaveCareer(const CCareer& career, const char* fileName, std::string& error)
         error = std::string("cannot save to ") + fileName + ": out of memory";
         return false;
     }
+    // A file that would not load is not written: the slot keeps its old one.
+    std::string why;
+    if (!SaveReadsBack(bytes, why)) {
+        error = std::string("cannot save to ") + fileName + ": the game would not load back from it: " + why;
+        return false;
+    }
     return WriteSaveFile(fileName, bytes, error);
 }
 
@@ -508,64 +516,97 @@ bool LoadCareer(CCareer& career, const char* fileName, std::string& error)
     return false;
 }
 
-bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std::string& error)
+namespace {
+
+// A whole file read into fresh tables, the career untouched. The parts go
+// in the reverse of their order: the clubs before the tables they point into.
+struct CReadGame {
+    CSavedCareerState state;
+    std::unique_ptr<CCompetitionRegistry> competitions;
+    std::unique_ptr<CSavedDatabase> database;
+    std::unique_ptr<CSavedClubs> clubs;
+    CTurnLog turns;
+};
+
+// Throws CSaveError (or what running out of memory throws).
+void ReadGame(const uint8_t* data, size_t size, CReadGame& game)
 {
-    // Making the fresh competitions draws: a refused file must leave the
-    // generator where it was (a loaded one sets it from the file).
+    CSaveHeader header;
+    const size_t body = ReadHeaderPart(data, size, header);
+    CheckCrc(data, size, body);
+    CSaveReader in(data + body, size - body - kCrcSize, body);
+    game.state = ReadCareerState(in);
+    PartRead("career");
+    game.competitions = ReadCompetitions(in, game.state, header.formatVersion);
+    PartRead("competitions");
+    game.database = ReadDatabase(in);
+    PartRead("database");
+    game.clubs = ReadClubs(in, *game.database, *game.competitions);
+    PartRead("clubs");
+    const bool turnSection = header.formatVersion >= kFirstVersionWithTurnFlag
+                                 ? header.turnFollows
+                                 : header.formatVersion >= 3 && in.PeekTag() == "TURN";
+    if (turnSection) {
+        if (in.PeekTag() != "TURN")
+            in.Fail("no section TURN where the header says one follows");
+        const size_t countAt = in.Offset() + 8;
+        game.turns = ReadTurnLog(in, *game.database);
+        const uint32_t most = TurnsTheDayGives(game.state, *game.clubs);
+        if (game.turns.turns > most)
+            throw CSaveError("a count of " + std::to_string(game.turns.turns) + " turns where the day gives " +
+                             std::to_string(most) + " (section TURN, byte " + std::to_string(countAt) + ")");
+    }
+    if (!in.AtEnd())
+        in.Fail("unknown section " + in.PeekTag() + " after the last");
+}
+
+// Runs `read`; false with the reason in error when it throws. Making the
+// fresh competitions draws: the generator is left where it was on a failure
+// (a loaded game sets it from the file).
+template <class Read>
+bool ReadGuarded(Read&& read, std::string& error)
+{
     const uint32_t randBefore = plat::GetRandState();
     try {
-        CSaveHeader header;
-        const size_t body = ReadHeaderPart(data, size, header);
-        CheckCrc(data, size, body);
-        CSaveReader in(data + body, size - body - kCrcSize, body);
-        const CSavedCareerState state = ReadCareerState(in);
-        PartRead("career");
-        std::unique_ptr<CCompetitionRegistry> competitions = ReadCompetitions(in, state);
-        PartRead("competitions");
-        std::unique_ptr<CSavedDatabase> database = ReadDatabase(in);
-        PartRead("database");
-        std::unique_ptr<CSavedClubs> clubs = ReadClubs(in, *database, *competitions);
-        PartRead("clubs");
-        CTurnLog turns;
-        const bool turnSection = header.formatVersion >= kFirstVersionWithTurnFlag
-                                     ? header.turnFollows
-                                     : header.formatVersion >= 3 && in.PeekTag() == "TURN";
-        if (turnSection) {
-            if (in.PeekTag() != "TURN")
-                in.Fail("no section TURN where the header says one follows");
-            const size_t countAt = in.Offset() + 8;
-            turns = ReadTurnLog(in, *database);
-            const uint32_t most = TurnsTheDayGives(state, *clubs);
-            if (turns.turns > most)
-                throw CSaveError("a count of " + std::to_string(turns.turns) + " turns where the day gives " +
-                                 std::to_string(most) + " (section TURN, byte " + std::to_string(countAt) + ")");
-        }
-        if (!in.AtEnd())
-            in.Fail("unknown section " + in.PeekTag() + " after the last");
-        // Everything has read back: only now does the career change.
-        SwapInDatabase(*database);
-        SwapInClubs(*clubs);
-        SwapInCompetitions(*competitions);
-        ApplyCareerState(state, career);
-        career.ReadyForPlay();
-        turnlog::SetPending(std::move(turns));
-        // The previous career goes: the clubs before the tables they point into.
-        clubs.reset();
-        database.reset();
-        competitions.reset();
+        read();
+        return true;
     } catch (const CSaveError& e) {
-        plat::SetRandState(randBefore);
         error = e.what();
-        return false;
     } catch (const std::bad_alloc&) {
-        plat::SetRandState(randBefore);
         error = "out of memory while reading it";
-        return false;
     } catch (const CPxlException& e) {
-        plat::SetRandState(randBefore);
         error = e.code == kPxlErrorOutOfMemory ? std::string("out of memory while reading it")
                                                : "it does not read (error " + std::to_string(e.code) + ")";
-        return false;
     }
-    return true;
+    plat::SetRandState(randBefore);
+    return false;
+}
+
+} // namespace
+
+bool SaveReadsBack(const std::vector<uint8_t>& bytes, std::string& error)
+{
+    const uint32_t randBefore = plat::GetRandState();
+    const bool read = ReadGuarded([&] {
+        CReadGame game;
+        ReadGame(bytes.data(), bytes.size(), game);
+    }, error);
+    plat::SetRandState(randBefore);
+    return read;
+}
+
+bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std::string& error)
+{
+    return ReadGuarded([&] {
+        CReadGame game;
+        ReadGame(data, size, game);
+        // Everything has read back: only now does the career change.
+        SwapInDatabase(*game.database);
+        SwapInClubs(*game.clubs);
+        SwapInCompetitions(*game.competitions);
+        ApplyCareerState(game.state, career);
+        career.ReadyForPlay();
+        turnlog::SetPending(std::move(game.turns));
+        // The previous career goes with `game`.
+    }, error);
 }

@@ -53,7 +53,14 @@ std::vector<uint8_t> SaveCareerToBytes(const CCareer& career, std::vector<uint8_
 // gone, the previous file is as it was, and error names the file and reason.
 bool WriteSaveFile(const char* fileName, const std::vector<uint8_t>& bytes, std::string& error);
 
-// SaveCareerToBytes, stamped with the time of writing, then WriteSaveFile.
+// Whether the bytes load: read whole into fresh tables as a load reads them,
+// then dropped; the career and the generator are as they were. False with
+// the reason in error.
+bool SaveReadsBack(const std::vector<uint8_t>& bytes, std::string& error);
+
+// SaveCareerToBytes, stamped with the time of writing, read back
+// (SaveReadsBack: a game that would not load is not written, the file keeps
+// what it held, and error says why), then WriteSaveFile.
 bool SaveCareer(const CCareer& career, const char* fileName, std::string& error);
 
 // Reads and checks the whole file, builds the career in fresh tables and only

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "manager/app/savegame/CareerSave.h"
 #include "manager/app/savegame/ClubSaveParts.h"
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/OwnClubState.h"
@@ -12,9 +13,13 @@
 #include "manager/app/savegame/TacticFields.h"
 #include "manager/app/savegame/TurnBusiness.h"
 #include "manager/club/HumanClub.h"
+#include "manager/club/CallUpCalendar.h"
 #include "manager/club/MessageAnswers.h"
+#include "manager/club/TransferLog.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/competitions/engine/CareerScreens.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/GameDate.h"
@@ -294,6 +299,32 @@ void ApplyInboxes(const InboxState& s)
 
 uint32_t JobArg(CSaveReader& in) { return in.Ranged(0, kJobKinds - 1, "a staff job"); }
 
+// The match of the competition's on the day between the two clubs; null
+// when the day has none (the competition may be gone since).
+CMatchRecord* MatchOf(uint32_t competition, const CGameDate& day, uint16_t home, uint16_t away)
+{
+    CCompetition* c = gRegistry ? gRegistry->Find(competition) : nullptr;
+    CMatchRecord* match = nullptr;
+    char round[256] = "";
+    if (!c || !c->FindTeamMatch(&match, &day, home, round, sizeof round - 1) || !match)
+        return nullptr;
+    return match->homeTeam == home && match->awayTeam == away ? match : nullptr;
+}
+
+void PlayViewMark(CSaveReader& in, bool act)
+{
+    const uint32_t competition = in.U32();
+    const size_t dayAt = in.Offset();
+    const CGameDate day = in.Date();
+    if (!day.IsValid())
+        in.FailAt(dayAt, "a match's impossible date");
+    const uint16_t home = in.U16();
+    const uint16_t away = in.U16();
+    const bool on = in.Bool();
+    if (CMatchRecord* match = act ? MatchOf(competition, day, home, away) : nullptr)
+        turnlog::MarkForViewing(*match, competition, day, on);
+}
+
 // Reads one call's arguments, checking each, and does it when `act`.
 void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
 {
@@ -411,6 +442,26 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         ownclub::Play(in, *team, t.fresh, act, t.read);
         if (act)
             turnlog::ScreenClosed();
+        return;
+    }
+    case kTurnViewMark:
+        PlayViewMark(in, act);
+        return;
+    case kTurnCallUps:
+        if (act)
+            turnlog::ReadCallUpCalendar();
+        return;
+    case kTurnLogSort: {
+        const uint32_t key = in.Ranged(0, kLogSortKeys - 1, "a transfer log's sort key");
+        const bool descending = in.Bool();
+        if (act)
+            turnlog::SortTransferLog(key, descending);
+        return;
+    }
+    case kTurnVirtualPlan: {
+        const CVirtualCompetitionPlan plan = ReadVirtualPlan(in);
+        if (act)
+            turnlog::PlanVirtualCompetition(plan);
         return;
     }
     case kTurnOfferAnswer: {
@@ -598,6 +649,46 @@ std::string SavedTurnNote()
 }
 
 const CTurnLog& Today() { return gRecorder.today; }
+
+bool ReplayingKeptTurns() { return gRecorder.pending.turns != 0 && gRecorder.pendingDay == gCurrentDate; }
+
+void MarkForViewing(CMatchRecord& match, uint32_t competition, const CGameDate& day, bool on)
+{
+    CSaveWriter args;
+    args.U32(competition);
+    args.Date(day);
+    args.U16(match.homeTeam);
+    args.U16(match.awayTeam);
+    args.Bool(on);
+    Record(kTurnViewMark, std::move(args.Data()));
+    match.viewing = on;
+}
+
+void ReadCallUpCalendar()
+{
+    if (gCallUpCalendar.GetDateCount() != 0)
+        return;
+    Record(kTurnCallUps, {});
+    gCallUpCalendar.Load();
+}
+
+void PlanVirtualCompetition(const CVirtualCompetitionPlan& plan)
+{
+    CSaveWriter args;
+    WriteVirtualPlan(args, plan);
+    Record(kTurnVirtualPlan, std::move(args.Data()));
+    ::PlanVirtualCompetition(plan);
+}
+
+void SortTransferLog(uint32_t key, bool descending)
+{
+    CSaveWriter args;
+    args.U32(key);
+    args.Bool(descending);
+    Record(kTurnLogSort, std::move(args.Data()));
+    gTransferLogSortKey = key;
+    gTransferLogDescending = descending;
+}
 
 void RecordCall(uint8_t kind, std::vector<uint8_t> args) { Record(kind, std::move(args)); }
 

@@ -6,6 +6,9 @@
 
 struct CAnswerOutcome;
 class CManagerMessage;
+class CMatchRecord;
+struct CVirtualCompetitionPlan;
+class CGameDate;
 class CPlayer;
 class CSaveReader;
 class CSaveWriter;
@@ -44,6 +47,10 @@ enum ETurnActionKind : uint8_t {
     // 13-20: the club's business (TurnBusiness.h); 20, a bank loan, is a call.
     kTurnClubState = 21, // the managed club's own state, the parts that changed
     kTurnOfferAnswer = 22, // another club's fee offer for a player answered on his card
+    kTurnViewMark = 23,    // a match of two computer clubs marked for viewing, or the mark cleared
+    kTurnCallUps = 24,     // the call-up calendar read as the call-ups are switched on
+    kTurnLogSort = 25,     // the transfer log's sort key and direction
+    kTurnVirtualPlan = 26, // a virtual competition set up, made before the next day
 };
 
 struct CTurnAction {
@@ -106,6 +113,22 @@ void PromoteYouth(CTeam& team, uint32_t playerId, bool rated);
 // players (AnswerClubOffer, which tells the bidder); false when there is no
 // such offer.
 bool AnswerClubOffer(CTeam& team, CPlayer& player, uint32_t bidderId, bool accept);
+
+// VIEW MATCHES' mark on a match of the competition's on the day (or its
+// clearing): the mark decides how the match is played.
+void MarkForViewing(CMatchRecord& match, uint32_t competition, const CGameDate& day, bool on);
+// INTERNATIONAL CALL-UPS switched on in a turn of a career begun without
+// them: the calendar, read at a career's start otherwise, is read now.
+void ReadCallUpCalendar();
+// LATEST TRANSFERS' sort: the order the log keeps its later entries in.
+void SortTransferLog(uint32_t key, bool descending);
+
+// The virtual competition set up on its screen (PlanVirtualCompetition).
+void PlanVirtualCompetition(const CVirtualCompetitionPlan& plan);
+
+// True from a load until the last turn the loaded game kept begins: what the
+// day showed before the save (a match watched) is played again unseen.
+bool ReplayingKeptTurns();
 
 // Keeps a call of another file's kind (TurnBusiness.h) made in a turn.
 void RecordCall(uint8_t kind, std::vector<uint8_t> args);

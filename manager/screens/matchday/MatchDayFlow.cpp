@@ -6,6 +6,7 @@
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/program/MatchDisplaySettings.h"
 #include "manager/app/program/ScreenFactory.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/QuickSimulation.h"
@@ -64,6 +65,9 @@ void RunMatchDayDialog(CManagerMainWindow* main)
     CMatchDisplaySettings* settings = main ? main->matchSettings : nullptr;
     if (settings && settings->matchType == kInteractive)
         settings->matchType = TypeWithout3D(kView);
+    // A loaded game's day shows nothing the player saw before he saved.
+    if (turnlog::ReplayingKeptTurns())
+        return;
     // The match is not under way yet: the frame offers the game options.
     struct Suspend {
         bool was = gInSimulation;
@@ -93,7 +97,7 @@ void RunMatchScreens(uint32_t phase)
 {
     CMatchViewer* viewer = gMatchViewer;
     CManagerMainWindow* main = MainWindow();
-    if (!viewer || !main)
+    if (!viewer || !main || turnlog::ReplayingKeptTurns())
         return;
     if (!(phase == 6 || (phase == 1 && viewer->settings.matchType == kResultsOnly)))
         return;

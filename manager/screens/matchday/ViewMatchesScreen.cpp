@@ -6,6 +6,7 @@
 
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -565,7 +566,7 @@ int CViewMatchesScreen::OnRow(CPxlWindow& control)
         IsHumanClub(match->awayTeam))
         return 1;
     PlayMenuEffect(kToggleEffect);
-    match->viewing = !match->viewing;
+    turnlog::MarkForViewing(*match, row.entry.key >> 16, row.entry.date, !match->viewing);
     row.Invalidate(false);
     return 1;
 }

@@ -43,6 +43,9 @@ const std::string kWeeklyOn = "click 742 466\nwait 500\nclick 389 219\nwait 300\
 const std::string kWeeklyAndAssistantOn =
     "click 742 466\nwait 500\nclick 389 219\nwait 300\nclick 109 263\nwait 300\nclick 640 455\nwait 500\n";
 
+// GAME OPTIONS, the FULL LEAGUES switch, CONTINUE.
+const std::string kFullLeaguesSwitched = "click 742 466\nwait 500\nclick 389 263\nwait 300\nclick 640 455\nwait 500\n";
+
 // The box of a save made in a turn.
 const std::string kSavedInATurn = "game box The game has been saved with all this turn has done: your club's players "
                                   "and youth team, tactics, training, staff, messages, briefcase, searches, finances "
@@ -145,6 +148,36 @@ TEST_F(SaveLoadRun, ACareerSavedInATurnAndLoadedGoesOnAsTheUnbrokenOne)
     expected.insert(expected.end(), unbroken.begin() + static_cast<long>(before.size()), unbroken.end());
     EXPECT_EQ(std::vector<std::string>(firstTurn, loaded.end()), expected);
     EXPECT_EQ(LinesWith(loadedLog, "cut "), std::vector<std::string>{});
+}
+
+// FULL LEAGUES switched off in the first turn: the competitions stay as the
+// career made them, and a game saved in the next turn, on a later day, loads
+// and goes on as the career that never stopped.
+TEST_F(SaveLoadRun, AGameSavedAfterFullLeaguesIsSwitchedOffLoadsAndGoesOn)
+{
+    const std::string prefix = kToFirstMenu + kFullLeaguesSwitched + kToNextTurn + "wait 300\n";
+    const std::vector<std::string> unbroken = Story(Run(prefix + kGoOn));
+    const std::vector<std::string> saved = Story(Run(prefix + SaveInto(3) + kExitFromMenu));
+    const std::vector<std::string> boxes = LinesWith(saved, "game box ");
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[boxes.size() - 2], kSavedInATurn);
+    std::vector<std::string> before = saved;
+    before.erase(std::find(before.begin(), before.end(), boxes[boxes.size() - 2]), before.end());
+    const auto savedTurn = std::find_if(before.rbegin(), before.rend(), [](const std::string& l) {
+        return Starts(l, "turn ");
+    });
+    ASSERT_NE(savedTurn, before.rend());
+    ASSERT_GE(unbroken.size(), before.size());
+
+    const std::vector<std::string> loaded = Story(Run(kLoad + SlotRow(2) + kOk + "wait 2000\n" + kGoOn));
+    EXPECT_EQ(LinesWith(loaded, "game box The game could not be loaded."), std::vector<std::string>{});
+    const auto firstTurn = std::find_if(loaded.begin(), loaded.end(), [](const std::string& l) {
+        return Starts(l, "turn ");
+    });
+    ASSERT_NE(firstTurn, loaded.end());
+    std::vector<std::string> expected = {*savedTurn, "screen 911"};
+    expected.insert(expected.end(), unbroken.begin() + static_cast<long>(before.size()), unbroken.end());
+    EXPECT_EQ(std::vector<std::string>(firstTurn, loaded.end()), expected);
 }
 
 // The board's welcome message, there at the first turn, offers to save the

@@ -7,6 +7,7 @@
 
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
 #include "manager/competitions/europe_special/VirtualLeague.h"
 #include "manager/competitions/europe_special/VirtualRounds.h"
@@ -625,7 +626,7 @@ int CVirtualSetupScreen::OnContinue(CPxlWindow&)
     }
     if (plan.managers.empty())
         return 1;
-    PlanVirtualCompetition(plan);
+    turnlog::PlanVirtualCompetition(plan);
     EndModal(kContinueId);
     return 1;
 }

@@ -5,6 +5,7 @@
 
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Country.h"
@@ -295,12 +296,8 @@ int CLatestTransfersScreen::OnScroll(CPxlWindow&)
 void CLatestTransfersScreen::Refresh()
 {
     const uint32_t column = GetSortKey(0);
-    if (column == gTransferLogSortKey) {
-        gTransferLogDescending = !gTransferLogDescending;
-    } else {
-        gTransferLogSortKey = column;
-        gTransferLogDescending = false;
-    }
+    // The key orders the log's later entries too: the turn list keeps it.
+    turnlog::SortTransferLog(column, column == gTransferLogSortKey && !gTransferLogDescending);
     FillRows(true);
 }
 

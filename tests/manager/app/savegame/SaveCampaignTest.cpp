@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/RecordFields.h"
+#include "support/SaveBytes.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
@@ -22,11 +23,6 @@
 namespace {
 
 using CampaignBytes = std::vector<uint8_t>;
-
-uint32_t CampaignU32(const CampaignBytes& b, size_t at)
-{
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
-}
 
 void CampaignSeal(CampaignBytes& b)
 {
@@ -45,8 +41,8 @@ struct CampaignSection {
 std::vector<CampaignSection> CampaignSections(const CampaignBytes& b)
 {
     std::vector<CampaignSection> sections;
-    for (size_t at = 16 + CampaignU32(b, 12); at + 8 <= b.size() - 4;) {
-        const size_t end = at + 8 + CampaignU32(b, at + 4);
+    for (size_t at = 16 + save_bytes::Get32(b, 12); at + 8 <= b.size() - 4;) {
+        const size_t end = at + 8 + save_bytes::Get32(b, at + 4);
         sections.push_back({std::string(reinterpret_cast<const char*>(&b[at]), 4), at + 8, end});
         at = end;
     }

@@ -21,6 +21,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "support/RecordFields.h"
+#include "support/SaveBytes.h"
 #include "support/SeasonRun.h"
 #include <zlib.h>
 
@@ -105,16 +106,8 @@ CheckedBytes FloatBytes(float v)
     return b;
 }
 
-// The file as an earlier format wrote it: version 3 has no flag at the
-// header's end.
-CheckedBytes AsVersion3(CheckedBytes b)
-{
-    const size_t flag = HeaderEnd(b) - 1;
-    b.erase(b.begin() + static_cast<long>(flag));
-    CheckedPut(b, 8, 3);
-    CheckedPut(b, 12, CheckedU32(b, 12) - 1);
-    return Sealed(b);
-}
+// The file as an earlier format wrote it.
+CheckedBytes AsVersion3(const CheckedBytes& b) { return save_bytes::AsFormat(b, 3); }
 
 // The parts of a club's state in the turn list (its arguments): where the
 // team's record starts and each player's, by id.
@@ -314,8 +307,9 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
     const auto byte = [&](size_t at) { return " (section TURN, byte " + std::to_string(argsAt + at) + ")"; };
     const std::string tacticByte = byte(tacticAt);
     const std::string slotByte = byte(slotAt);
-    // A file of version 3 lacks the header's flag: its bytes stand one before.
-    const auto oldByte = [&](size_t at) { return " (section TURN, byte " + std::to_string(argsAt + at - 1) + ")"; };
+    // A file of version 3 lacks the header's flag and the competitions' classes: its bytes stand before.
+    const size_t older = file.size() - AsVersion3(file).size();
+    const auto oldByte = [&](size_t at) { return " (section TURN, byte " + std::to_string(argsAt + at - older) + ")"; };
     // The offer's terms start after club, player, flags and thread, and the terms' club.
     const std::string feeByte = " (section TURN, byte " + std::to_string(argsAt + 12) + ")";
     const std::string wageByte = " (section TURN, byte " + std::to_string(argsAt + 16) + ")";

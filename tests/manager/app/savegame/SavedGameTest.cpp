@@ -23,6 +23,7 @@
 #include "manager/club/HumanManager.h"
 #include "manager/club/MarketList.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/PlayerTable.h"
@@ -271,7 +272,7 @@ TEST_F(BadSave, EachDamageIsRefusedNamingItAndTheCareerStaysAsItWas)
          "longer than the file"},
         {"a count beyond the file",
          [](Bytes& b) {
-             PutU32(b, Find(b, "COMP") + 13, 0x7FFFFFF);
+             PutU32(b, Find(b, "COMP") + 14, 0x7FFFFFF);
              Reseal(b);
          },
          "beyond what the file holds"},
@@ -293,9 +294,15 @@ TEST_F(BadSave, EachDamageIsRefusedNamingItAndTheCareerStaysAsItWas)
              Reseal(b);
          },
          "9999, which does not exist"},
+        {"a competition of a class that does not exist",
+         [](Bytes& b) {
+             b[Find(b, "COMP") + 8 + 4 + 1] = 2;
+             Reseal(b);
+         },
+         "a competition's class of 2"},
         {"a competition's state that does not read",
          [](Bytes& b) {
-             b[Find(b, "COMP") + 8 + 4 + 1 + 4] ^= 0xFF;
+             b[Find(b, "COMP") + 8 + 4 + 1 + 1 + 4] ^= 0xFF;
              Reseal(b);
          },
          "does not read"},
@@ -771,11 +778,41 @@ TEST_F(BadSave, ASaveThatWouldNotLoadIsRefusedWhenSaving)
     }
 }
 
+// What is saved is read back first: a state the load would refuse (a season
+// index past any career's) is not written, the slot keeps its old file, the
+// reason is named, and the career and the generator are as they were; the
+// same career saved again once it is sound loads.
+TEST_F(BadSave, ASaveIsReadBackAndOneThatWouldNotLoadKeepsTheSlotsOldFile)
+{
+    ASSERT_TRUE(std::filesystem::create_directory("save") || std::filesystem::is_directory("save"));
+    std::string error;
+    ASSERT_TRUE(WriteSaveFile("save\\slot01.sav", good, error)) << error;
+    const int season = CurrentSeasonIndex();
+    const int offset = CurrentSeasonOffset();
+    SetSeasonOffset(10001, offset);
+    const uint32_t generator = plat::GetRandState();
+    EXPECT_FALSE(SaveCareer(career, "save\\slot01.sav", error));
+    EXPECT_NE(error.find("save\\slot01.sav: the game would not load back from it: a season index of 10001"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(TempWorkDir::Read("save/slot01.sav"), std::string(good.begin(), good.end()));
+    EXPECT_EQ(plat::GetRandState(), generator);
+    SetSeasonOffset(season, offset);
+    EXPECT_EQ(StateDump(), before);
+    ASSERT_TRUE(SaveCareer(career, "save\\slot01.sav", error)) << error;
+    EXPECT_EQ(plat::GetRandState(), generator);
+    EXPECT_EQ(StateDump(), before);
+    ASSERT_TRUE(LoadCareer(career, "save\\slot01.sav", error)) << error;
+    EXPECT_EQ(StateDump(), before);
+}
+
 // The day's start cannot be written: the day is played, SAVE GAME says no
-// until a day that can be written, whose save is stamped when written.
+// until a day that can be written, whose save is stamped when written. The
+// competition takes the id of one the career does not hold, so that a file
+// written without its state loads (with that competition made afresh).
 class StatelessOnRequest : public CTestCompetition {
 public:
-    StatelessOnRequest() : CTestCompetition(9990, "Unwritable") { first = last = CGameDate(1, 1, 1990); }
+    StatelessOnRequest() : CTestCompetition(3000, "Unwritable") { first = last = CGameDate(1, 1, 1990); }
     bool HasSavedState() const override { return !writable; }
     bool writable = false;
 };

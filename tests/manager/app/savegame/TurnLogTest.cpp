@@ -12,11 +12,15 @@
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/app/savegame/TurnLog.h"
 #include "manager/app/savegame/TurnBusiness.h"
+#include "manager/club/CallUpCalendar.h"
 #include "manager/club/Catering.h"
 #include "manager/club/Contract.h"
 #include "manager/club/PlayerSearch.h"
 #include "manager/club/SponsorBoards.h"
 #include "manager/club/StadiumWorks.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/screens/transfers/player_card/PlayerOffersPage.h"
@@ -29,6 +33,8 @@
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
+#include "support/LiveSave.h"
+#include "support/SaveBytes.h"
 #include "support/SeasonRun.h"
 #include <zlib.h>
 
@@ -48,20 +54,8 @@ uint32_t TurnU32(const TurnBytes& b, size_t at)
 // checksum, which covers the header.
 TurnBytes BodyOf(const TurnBytes& b) { return TurnBytes(b.begin() + 16 + TurnU32(b, 12), b.end() - 4); }
 
-// The whole state as it is in the middle of a turn: a career that is in no
-// day writes the globals as they stand (its own loop fields are the same in
-// every run). The running career's screens stay plugged in.
-TurnBytes LiveState(ScriptedScreens& screens)
-{
-    CCareerScreens* running = gCareerScreens;
-    TurnBytes bytes;
-    {
-        CCareer outside(screens);
-        bytes = SaveCareerToBytes(outside);
-    }
-    gCareerScreens = running;
-    return BodyOf(bytes);
-}
+// The whole state as it is in the middle of a turn.
+TurnBytes LiveState(ScriptedScreens& screens) { return LiveSaveBody(screens); }
 
 std::string TurnFirstDifference(const TurnBytes& a, const TurnBytes& b)
 {
@@ -113,6 +107,28 @@ void TreatSquadPlayer(CTeam& own, int index)
     ASSERT_GT(injured.injury.weeksLeft, 0);
     own.ApplyDoctorToInjury(injured.id);
     EXPECT_GT(injured.injury.treatment, 0);
+}
+
+// A match of the coming weeks between two computer clubs, marked as VIEW
+// MATCHES marks it.
+void MarkAComputerMatch()
+{
+    CGameDate day = gCurrentDate;
+    for (int d = 0; d < 28; ++d) {
+        day.NextDay();
+        for (uint16_t club = kOtherClub; club < kOtherClub + 20; ++club) {
+            CMatchRecord* match = nullptr;
+            std::string round;
+            CCompetition* c = gRegistry->TeamMatchOn(day, club, match, round);
+            const CTeam* home = match ? gTeamTable.FindById(match->homeTeam) : nullptr;
+            const CTeam* away = match ? gTeamTable.FindById(match->awayTeam) : nullptr;
+            if (!c || !home || !away || home->humanClub || away->humanClub || match->played || match->viewing)
+                continue;
+            turnlog::MarkForViewing(*match, c->id, day, true);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no match of two computer clubs in four weeks";
 }
 
 // The calls of one turn, each as its screen makes it.
@@ -345,11 +361,32 @@ const TurnCall kTurnCalls[] = {
          CPlayer& player = *own.squad.items[16];
          player.byteA = static_cast<uint8_t>(player.byteA ^ kNationalisationPending);
      }},
+    {"a match of two computer clubs marked on VIEW MATCHES", [](CTeam&) { MarkAComputerMatch(); }},
+    {"INTERNATIONAL CALL-UPS switched on in GAME OPTIONS: the calendar read",
+     [](CTeam&) {
+         ASSERT_EQ(gCallUpCalendar.GetDateCount(), 0u);
+         optCallUps = 1;
+         turnlog::ReadCallUpCalendar();
+         EXPECT_GT(gCallUpCalendar.GetDateCount(), 0u);
+     }},
+    {"LATEST TRANSFERS sorted by the fee, then the other way",
+     [](CTeam&) {
+         turnlog::SortTransferLog(7, false);
+         turnlog::SortTransferLog(7, true);
+     }},
     {"the weekly save and the team assistant ticked in GAME OPTIONS, the RATING view chosen",
      [](CTeam&) {
          optWeeklySave = optWeeklySave ? 0 : 1;
          optAssistTeam = optAssistTeam ? 0 : 1;
          optListDisplay = optListDisplay ? 0 : 1;
+     }},
+    {"a virtual competition set up on its screen, to be made before the next day",
+     [](CTeam& own) {
+         CVirtualCompetitionPlan plan;
+         plan.competition = 6004;
+         plan.teams = {static_cast<uint16_t>(own.id), static_cast<uint16_t>(kOtherClub)};
+         plan.managers.push_back({"HEADLESS", static_cast<uint16_t>(own.id)});
+         turnlog::PlanVirtualCompetition(plan);
      }},
 };
 
@@ -456,6 +493,8 @@ TEST_F(SavedTurn, ATurnOnACupMatchdaysSecondDayIsSavedFromThatDaysStart)
     run.career.keepDayStartSave = true;
     run.screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
         if (loaded.empty() && team && team->id == 303) {
+            // The saved turn is open: what the day shows from here on is new.
+            EXPECT_FALSE(turnlog::ReplayingKeptTurns());
             loaded = LiveState(run.screens);
             again = SaveCareerToBytes(run.career);
         }
@@ -463,6 +502,8 @@ TEST_F(SavedTurn, ATurnOnACupMatchdaysSecondDayIsSavedFromThatDaysStart)
     std::string error;
     ASSERT_TRUE(LoadCareerFromBytes(run.career, save.data(), save.size(), error)) << error;
     EXPECT_EQ(gCurrentDate, thursday);
+    // Until then the day's matches were seen before the save: none is shown again.
+    EXPECT_TRUE(turnlog::ReplayingKeptTurns());
     run.RunDay();
     run.career.EndCareer();
     world::LoadTables();
@@ -637,7 +678,13 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
          "a staff candidate of 255"},
         {"a promotion of a player who does not exist",
          TurnSection(1, {TurnCallOf(1, kTurnPromote, {kTurnClub, 0x7FFFFF}, {1})}), "player 8388607, who does not exist"},
-        {"a call of a kind past the last", TurnSection(1, {TurnCallOf(1, 23, {kTurnClub})}), "a call of kind 23"},
+        {"a call of a kind past the last", TurnSection(1, {TurnCallOf(1, 27, {kTurnClub})}), "a call of kind 27"},
+        {"a virtual competition that does not exist", TurnSection(1, {TurnCallOf(1, kTurnVirtualPlan, {6006})}),
+         "a virtual competition 6006 that does not exist"},
+        {"a viewing mark on an impossible day",
+         TurnSection(1, {TurnCallOf(1, kTurnViewMark, {1003, 0x00FF0000})}), "a match's impossible date"},
+        {"a transfer log sorted by a tenth column", TurnSection(1, {TurnCallOf(1, kTurnLogSort, {9}, {0})}),
+         "a transfer log's sort key of 9"},
         {"the business of a club no manager runs", TurnSection(1, {TurnCallOf(1, kTurnTvOffer, {kOtherClub, 0})}),
          "a call on the club 302, which no manager runs (section TURN, byte " + std::to_string(argsAt + 4) + ")"},
         {"an offer of a club no manager runs", TurnSection(1, {TurnCallOf(1, kTurnOffer, {kOtherClub, other}, {0, 1})}),
@@ -681,28 +728,20 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     EXPECT_NE(error.find("a call's turn of 1 out of range (section TURN"), std::string::npos) << error;
     // The format before the turn list (version 2) still loads; a turn list
     // is no part of it.
-    const auto asVersion = [](TurnBytes b, uint8_t version) {
-        // Earlier formats have no header's flag of the list, its last byte.
-        const uint32_t header = TurnU32(b, 12) - 1;
-        b.erase(b.begin() + 16 + header);
-        for (int i = 0; i < 4; ++i)
-            b[12 + static_cast<size_t>(i)] = static_cast<uint8_t>(header >> (8 * i));
-        b[8] = version;
-        b.resize(b.size() - 4);
-        TurnPut(b, static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size()))));
-        return b;
-    };
-    const TurnBytes withList = asVersion(file, 2);
+    const TurnBytes withList = save_bytes::AsFormat(file, 2);
     EXPECT_FALSE(LoadCareerFromBytes(career, withList.data(), withList.size(), error));
     EXPECT_NE(error.find("unknown section TURN"), std::string::npos) << error;
-    const TurnBytes dayStart = asVersion(WithTurnSection(file, {}), 2);
+    const TurnBytes dayStart = save_bytes::AsFormat(WithTurnSection(file, {}), 2);
     EXPECT_TRUE(LoadCareerFromBytes(career, dayStart.data(), dayStart.size(), error)) << error;
     // A list of version 3, which kept own state part by part, still loads.
-    const TurnBytes version3 = asVersion(
+    const TurnBytes version3 = save_bytes::AsFormat(
         WithTurnSection(file, TurnSection(1, {TurnCallOf(1, kTurnTvOffer, {kTurnClub, 0}),
                                               TurnCallOf(1, kTurnBoard, {kTurnClub, 7})})),
         3);
     EXPECT_TRUE(LoadCareerFromBytes(career, version3.data(), version3.size(), error)) << error;
+    // Version 4, whose competitions name no class, still loads.
+    const TurnBytes version4 = save_bytes::AsFormat(file, 4);
+    EXPECT_TRUE(LoadCareerFromBytes(career, version4.data(), version4.size(), error)) << error;
     // The file as it was saved loads.
     EXPECT_TRUE(LoadCareerFromBytes(career, file.data(), file.size(), error)) << error;
 }
