@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "support/RecordFields.h"
-#include "support/SaveBytes.h"
 #include "manager/app/savegame/SavedGame.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "pxlkit/core/PxlException.h"
+#include "support/RecordFields.h"
+#include "support/SaveBytes.h"
 #include "support/SeasonRun.h"
 #include <zlib.h>
 
@@ -223,7 +225,13 @@ TEST_F(SaveCampaign, EachChangedFileIsRefusedNamingTheByteOrPlaysItsDay)
             continue;
         }
         ++loaded;
-        RunDay();
+        try {
+            RunDay();
+        } catch (const CPxlException& e) {
+            // A file whose managers run no club is a career the game ends at
+            // once, as it ends one whose last manager left.
+            EXPECT_EQ(e.code, static_cast<int32_t>(kFlowQuit));
+        }
     }
     // Many changes land where any value is a value (a name, a number of the
     // game): the day is played on them.
