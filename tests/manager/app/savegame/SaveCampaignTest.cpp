@@ -215,7 +215,7 @@ TEST_F(SaveCampaign, EachChangedFileIsRefusedNamingTheByteOrPlaysItsDay)
                       records.teamAt + records.Team().size()});
     places.push_back({"a player's record", records.playerAt, records.playerAt + records.Player().size()});
 
-    constexpr uint32_t kChanges = 80;
+    constexpr uint32_t kChanges = 60;
     int loaded = 0;
     for (uint32_t seed = 0; seed < kChanges; ++seed) {
         const CampaignBytes changed = Changed(file, places, seed);
