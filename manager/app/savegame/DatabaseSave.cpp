@@ -288,7 +288,9 @@ public:
 
 template <class IO> void StadiumFields(IO& io, CStadium& s)
 {
-    io(s.id), io(s.capacity), io(s.extraCapacity);
+    io(s.id);
+    io.Within(s.capacity, kMostGroundPlaces, "a ground's capacity");
+    io.Within(s.extraCapacity, kMostGroundPlaces, "a ground's capacity");
     io.Chars(s.name);
     io(s.pitchWidth), io(s.pitchLength), io(s.recordByte), io(s.latitude);
     // The works belong to the human club's part of the saved game.

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "manager/app/savegame/SavedGame.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/competitions/engine/CareerScreens.h"
 #include "manager/database/Player.h"
+#include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
 #include "support/RecordFields.h"
@@ -136,6 +138,25 @@ TEST_F(SaveCampaign, ValuesThatIndexATableAreRefusedInEverySection)
     const size_t currentAt = records.PlayerField(player.currentPosition);
     const size_t insuranceAt = records.PlayerField(player.insuranceGroup);
     const std::string tactics = std::to_string(team.tactics.count);
+    // The club's ground in the stadia (its id, capacity and extra places) and
+    // in its works (the level, the capacity and the added places).
+    ASSERT_NE(team.stadium, nullptr);
+    ASSERT_NE(team.stadiumWorks, nullptr);
+    CampaignBytes ground, works;
+    for (uint32_t v : {team.stadium->id, team.stadium->capacity, team.stadium->extraCapacity})
+        for (int i = 0; i < 4; ++i)
+            ground.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    works.push_back(team.stadiumWorks->clubLevel);
+    for (uint32_t v : {team.stadiumWorks->capacity, team.stadiumWorks->additionalCapacity})
+        for (int i = 0; i < 4; ++i)
+            works.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    const size_t groundAt = CampaignRecordAt(saved, "STAD", ground) + 4;
+    const size_t worksAt = CampaignRecordAt(saved, "TMCL", works) + 1;
+    ASSERT_GT(groundAt, 4u);
+    ASSERT_GT(worksAt, 1u);
+    // A ground of 134 million places: its gate's places times its occupancy
+    // once overflowed the int they are counted in.
+    const std::vector<uint8_t> huge = {0x58, 0xC0, 0x00, 0x08};
     const auto with = [&](size_t at, std::vector<uint8_t> value) {
         CampaignBytes b = saved;
         std::copy(value.begin(), value.end(), b.begin() + static_cast<long>(at));
@@ -164,6 +185,10 @@ TEST_F(SaveCampaign, ValuesThatIndexATableAreRefusedInEverySection)
         {"a current position of none's neighbour", with(currentAt, {99}),
          "a position code of 99" + named("PLAY", currentAt)},
         {"a fourth insurance group", with(insuranceAt, {4}), "an insurance group of 4" + named("PLAY", insuranceAt)},
+        {"a ground past any ground's places", with(groundAt, huge),
+         "a ground's capacity of 134266968" + named("STAD", groundAt)},
+        {"works past any ground's places", with(worksAt, huge),
+         "a ground's capacity of 134266968 out of range" + named("TMCL", worksAt + 4)},
     };
     const std::string before = StateDump();
     for (const Case& c : cases) {
@@ -174,6 +199,7 @@ TEST_F(SaveCampaign, ValuesThatIndexATableAreRefusedInEverySection)
         EXPECT_EQ(StateDump(), before);
     }
     const CampaignBytes fitting[] = {with(levelAt, {12, 0, 0, 0}), with(codeAt, {kPositionNone}), with(codeAt, {17}),
+                                     with(groundAt, {0x40, 0x42, 0x0F, 0}), with(worksAt, {0x40, 0x42, 0x0F, 0}),
                                      with(insuranceAt, {3})};
     for (const CampaignBytes& fits : fitting) {
         std::string error;
