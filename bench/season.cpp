@@ -1,7 +1,8 @@
 // Whole simulated seasons of the sample world, screens off: a new career with
 // one scripted manager, day by day from the first competition date to the day
 // after the last one of the 1999/2000 season; then whole careers' seasons with
-// every country's full leagues, one and three of them.
+// every country's full leagues, one, three and ten of them, and a career's
+// tenth season alone.
 #include <benchmark/benchmark.h>
 
 #include "bench/WorldFolder.h"
@@ -80,6 +81,31 @@ void FullLeagueSeasons(benchmark::State& state)
         benchmark::DoNotOptimize(run.daysRun);
     }
 }
-BENCHMARK(FullLeagueSeasons)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullLeagueSeasons)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The tenth full-league season of a career alone, the nine before it
+// untimed: what the ten-season check pays for its last season, with a
+// decade's players, contracts and histories in the tables.
+void TenthFullLeagueSeason(benchmark::State& state)
+{
+    SeasonWorld folder;
+    if (!folder.Ready(state))
+        return;
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* run = new world::CHeadlessCareer;
+        run->Start(seed++, 301, [] { optFullLeagues = 1; });
+        for (int k = 0; k < 9; ++k)
+            run->RunFirstSeason();
+        state.ResumeTiming();
+        run->RunFirstSeason();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(run->daysRun);
+        delete run;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(TenthFullLeagueSeason)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

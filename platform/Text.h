@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Text services of the platform for Windows-1252 bytes: case mapping, the
 // collation used by string comparisons, and the scaled multiply-divide.
@@ -18,5 +19,8 @@ int CompareText(const char* a, const char* b);
 // a * b / c with a 64-bit intermediate, rounded half away from zero;
 // -1 when c is 0 or the result does not fit 32 bits.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);
+
+// The text as UTF-8, for a host's terminal or files (no byte is dropped).
+std::string Utf8FromWindows1252(const char* text);
 
 } // namespace plat

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/Text.h"
 
 namespace plat::detail {
 namespace {
@@ -59,3 +60,9 @@ uint8_t AnsiFromUtf8(const char*& text) {
 }
 
 } // namespace plat::detail
+
+namespace plat {
+
+std::string Utf8FromWindows1252(const char* text) { return detail::Utf8FromAnsi(text); }
+
+} // namespace plat

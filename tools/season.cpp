@@ -26,6 +26,7 @@
 //
 // Exit codes: 0 played; 1 a data file or the run failed (one line on standard
 // error says what); 2 the arguments were refused (the line names which).
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +41,7 @@
 #include "manager/app/savegame/SavedGame.h"
 #include "platform/Process.h"
 #include "platform/Random.h"
+#include "platform/Text.h"
 #include "pxlkit/core/PxlException.h"
 #include "tools/world/HeadlessCareer.h"
 #include "tools/world/WorldFiles.h"
@@ -66,6 +68,23 @@ struct Arguments {
     std::string loadFile;
     bool dump = false;
 };
+
+// The game's texts are Windows-1252: a line is formatted as the game wrote
+// it (so widths count characters) and goes out as UTF-8.
+[[gnu::format(printf, 2, 3)]] void WriteTo(std::FILE* to, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int size = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size > 0)
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    std::fputs(plat::Utf8FromWindows1252(text.c_str()).c_str(), to);
+}
 
 bool Refuse(const char* what, const char* text, const char* why)
 {
@@ -204,7 +223,7 @@ void PrintChampions()
         CCompetition* c = gRegistry->items.items[i];
         const uint16_t champion = c->GetChampion();
         const uint16_t runnerUp = c->GetRunnerUp();
-        std::printf("%s: champion %u %s, runner-up %u %s\n", c->GetNameText(), champion, ClubName(champion),
+        WriteTo(stdout, "%s: champion %u %s, runner-up %u %s\n", c->GetNameText(), champion, ClubName(champion),
                     runnerUp, ClubName(runnerUp));
     }
 }
@@ -219,7 +238,7 @@ void PrintCompetitions(uint16_t club)
         CCompetition* c = gRegistry->items.items[i];
         if (!c->TakesPart(club) && c->GetPlayed(club) == 0)
             continue;
-        std::printf("in %s: played %d, won %d, drawn %d, lost %d, goals %d-%d\n", c->GetNameText(),
+        WriteTo(stdout, "in %s: played %d, won %d, drawn %d, lost %d, goals %d-%d\n", c->GetNameText(),
                     c->GetPlayed(club), c->GetWon(club), c->GetDrawn(club), c->GetLost(club), c->GetGoalsFor(club),
                     c->GetGoalsAgainst(club));
     }
@@ -246,10 +265,10 @@ void PrintLeagueTables()
             // A league of groups names each group's table.
             char name[256];
             const char* title = c->GetGroupCount() > 1 ? c->GetGroupName(group, name, sizeof name) : nullptr;
-            std::printf("%s table\n", title ? title : c->GetNameText());
+            WriteTo(stdout, "%s table\n", title ? title : c->GetNameText());
             for (int k = 0; k < order.count; ++k) {
                 const uint16_t team = order.items[k];
-                std::printf("%2d %5u %-24s %3d %3d\n", k + 1, team, ClubName(team), c->GetPlayed(team),
+                WriteTo(stdout, "%2d %5u %-24s %3d %3d\n", k + 1, team, ClubName(team), c->GetPlayed(team),
                             c->GetGroupTeamPointsAt(group, team, lastRound));
             }
         }
@@ -260,26 +279,26 @@ void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
 {
     const CTeam* team = gTeamTable.FindById(club);
     const CHumanManager* manager = gHumanManagers.Get(0);
-    std::printf("date %02u/%02u/%04d, week %u, %d days played\n", gCurrentDate.day, gCurrentDate.month,
+    WriteTo(stdout, "date %02u/%02u/%04d, week %u, %d days played\n", gCurrentDate.day, gCurrentDate.month,
                 gCurrentDate.year, gWeekCounter, run.daysRun);
     if (team) {
-        std::printf("club %u %s: cash %.0f", club, team->name ? team->name : "", team->cash);
+        WriteTo(stdout, "club %u %s: cash %.0f", club, team->name ? team->name : "", team->cash);
         if (CCompetition* league = gRegistry->Find(team->leagueId)) {
             const uint16_t id = static_cast<uint16_t>(club);
-            std::printf(", %s: place %d, played %d won %d drawn %d lost %d, goals %d-%d", league->GetNameText(),
+            WriteTo(stdout, ", %s: place %d, played %d won %d drawn %d lost %d, goals %d-%d", league->GetNameText(),
                         league->GetTeamPosition(id) + 1, league->GetPlayed(id), league->GetWon(id),
                         league->GetDrawn(id), league->GetLost(id), league->GetGoalsFor(id),
                         league->GetGoalsAgainst(id));
         }
-        std::printf("\n");
+        WriteTo(stdout, "\n");
     }
     if (manager && manager->teamId == club)
-        std::printf("manager: directors %u, supporters %u\n", manager->directorsConfidence,
+        WriteTo(stdout, "manager: directors %u, supporters %u\n", manager->directorsConfidence,
                     manager->supportersConfidence);
     else
-        std::printf("manager: no longer at the club\n");
-    std::printf("messages filed %zu, manager turns %d\n", run.filed.size(), run.screens.turns);
-    std::printf("digest %016llx\n", static_cast<unsigned long long>(run.Digest()));
+        WriteTo(stdout, "manager: no longer at the club\n");
+    WriteTo(stdout, "messages filed %zu, manager turns %d\n", run.filed.size(), run.screens.turns);
+    WriteTo(stdout, "digest %016llx\n", static_cast<unsigned long long>(run.Digest()));
     PrintCompetitions(static_cast<uint16_t>(club));
     PrintLeagueTables();
 }
@@ -289,13 +308,13 @@ void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
 void PrintClubsTwiceOnADay(const world::CHeadlessCareer& run, size_t from)
 {
     for (const world::MatchesOnOneDay& day : run.ClubsTwiceOnADay(from)) {
-        std::printf("twice on %02u/%02u/%04d: club %u %s:", day.date.day, day.date.month, day.date.year, day.team,
+        WriteTo(stdout, "twice on %02u/%02u/%04d: club %u %s:", day.date.day, day.date.month, day.date.year, day.team,
                     ClubName(day.team));
         for (size_t i = 0; i < day.competitions.size(); ++i) {
             CCompetition* c = gRegistry ? gRegistry->Find(day.competitions[i]) : nullptr;
-            std::printf("%s %s", i ? "," : "", c ? c->GetNameText() : std::to_string(day.competitions[i]).c_str());
+            WriteTo(stdout, "%s %s", i ? "," : "", c ? c->GetNameText() : std::to_string(day.competitions[i]).c_str());
         }
-        std::printf("\n");
+        WriteTo(stdout, "\n");
     }
 }
 
@@ -326,14 +345,14 @@ bool RunSeasons(world::CHeadlessCareer& run, const Arguments& args)
         const bool wasInSeason = run.career.InSeason();
         const CGameDate day = gCurrentDate;
         if (args.dump)
-            std::printf("day %02u/%02u/%04d rand %08x\n", day.day, day.month, day.year, plat::GetRandState());
+            WriteTo(stdout, "day %02u/%02u/%04d rand %08x\n", day.day, day.month, day.year, plat::GetRandState());
         run.RunDay();
         if (!wasInSeason || run.career.InSeason())
             continue;
         // The career's own count, which a saved game carries: a loaded
         // career names its seasons as the unbroken one does.
         ++ended;
-        std::printf("season %d ended %02u/%02u/%04d\n", run.career.SeasonsStarted(), day.day, day.month, day.year);
+        WriteTo(stdout, "season %d ended %02u/%02u/%04d\n", run.career.SeasonsStarted(), day.day, day.month, day.year);
         PrintChampions();
         PrintClubsTwiceOnADay(run, seasonFrom);
         seasonFrom = run.played.size();
@@ -383,7 +402,7 @@ int PlayHere(const Arguments& args)
         world::CHeadlessCareer run;
         if (args.dump)
             run.onMessage = [](const world::FiledMessage& m) {
-                std::printf("message %02u/%02u/%04d club %u inbox %u id %u/%u %u %u %u %s|%s\n", m.date.day,
+                WriteTo(stdout, "message %02u/%02u/%04d club %u inbox %u id %u/%u %u %u %u %s|%s\n", m.date.day,
                             m.date.month, m.date.year, m.teamId, m.inbox, m.id, m.variant, m.param1, m.param2,
                             m.param3, m.text1.c_str(), m.text2.c_str());
             };
@@ -403,18 +422,18 @@ int PlayHere(const Arguments& args)
                 status = 1;
         } catch (const CPxlException& e) {
             if (e.code == static_cast<int32_t>(kFlowQuit)) {
-                std::printf("the career ended: no manager is left at a club\n");
+                WriteTo(stdout, "the career ended: no manager is left at a club\n");
             } else {
-                std::fprintf(stderr, "season: the career stopped on %02u/%02u/%04d: %s\n", gCurrentDate.day,
+                WriteTo(stderr, "season: the career stopped on %02u/%02u/%04d: %s\n", gCurrentDate.day,
                              gCurrentDate.month, gCurrentDate.year, DescribeFailure(e).c_str());
                 status = 1;
             }
         }
         PrintSummary(run, club);
         if (args.dump && run.career.IsPrepared())
-            std::fputs(run.StateDump().c_str(), stdout);
+            WriteTo(stdout, "%s", run.StateDump().c_str());
     } catch (const CPxlException& e) {
-        std::fprintf(stderr, "season: %s\n", DescribeFailure(e).c_str());
+        WriteTo(stderr, "season: %s\n", DescribeFailure(e).c_str());
         status = 1;
     }
     FreeStartUpTables();

@@ -161,11 +161,23 @@ void CTeamTable::StartCareer()
         records[i].StartCareer();
 }
 
+void RunContractsDown()
+{
+    CLista<CPlayer*> players;
+    gPlayerTable.CollectAll(players);
+    for (int i = 0; i < players.count; ++i)
+        players.items[i]->contract.RunDownAYear();
+}
+
 void CTeamTable::StartSeason()
 {
     saturdayCursor = kNoCursor;
     RebuildMatchDayCache(*this);
     gWeekCounter = 0;
+    // Once a season has gone by every contract is a year shorter, before the
+    // clubs deal with those that have run out.
+    if (gCurrentDate.year >= 2000)
+        RunContractsDown();
     for (uint32_t i = 0; i < count; ++i)
         records[i].StartSeason();
 }

@@ -12,3 +12,7 @@ void PostTransferWindowNotices(CTeamTable& table, const CGameDate& today, bool (
 // The match-day cache made again: one entry per competition of the registry,
 // sorted by id.
 void RebuildMatchDayCache(CTeamTable& table);
+
+// A year off every player's contract (see CContract::RunDownAYear): the
+// season change's first step, before the clubs' season starts.
+void RunContractsDown();

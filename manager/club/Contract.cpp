@@ -245,6 +245,12 @@ void CContract::AssignFromTerms(const CContractTerms& terms)
     clauseFlags = static_cast<uint8_t>((clauseFlags & kClauseRecordBits) | (terms.clauseFlags & ~kClauseRecordBits));
 }
 
+void CContract::RunDownAYear()
+{
+    if (yearsLeft != 0 && yearsLeft != kOpenEndedYears)
+        --yearsLeft;
+}
+
 CStr<256> CContract::Describe() const
 {
     return DescribeTerms(years, yearlyWage, clauseFlags, clubFee);

@@ -52,7 +52,7 @@ void MakeFreeMove(CContract& contract)
 {
     contract.teamId = kFreeTransferTeamId;
     contract.clubFee = 0;
-    contract.years = contract.yearsLeft = 255;
+    contract.years = contract.yearsLeft = kOpenEndedYears;
     contract.matchesToRenewal = 0;
 }
 

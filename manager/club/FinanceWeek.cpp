@@ -452,6 +452,12 @@ void CTeam::StartSeasonFinances()
             club.Week().CopyFrom(club.ledgers[latest]);
             for (uint32_t w = gWeekCounter + 1; w < kWeeksPerSeason; ++w)
                 club.ledgers[w].Clear();
+            // A deal pays its rights for every season it still runs; one run
+            // out ends, and the club is offered deals again.
+            if (club.tvDeal && !club.tvDeal->RunDownAYear()) {
+                delete club.tvDeal;
+                club.tvDeal = nullptr;
+            }
             if (club.tvDeal)
                 BookTelevision(leagueId, static_cast<float>(double(club.tvDeal->rights) * 1000000.0));
         }

@@ -358,6 +358,10 @@ void CHumanClub::StartSeason(CTeam& team)
     // The pending items arrive with the correspondence.
     delete sponsorBoards;
     sponsorBoards = new CSponsorBoards;
+    // The new season starts without a plan: the manager is told, as the
+    // weekly review would tell him.
+    if (trainingPlan && trainingPlan->HasSessions() && !optVirtualMode)
+        team.PostMessage(CManagerMessage(1514));
     delete trainingPlan;
     trainingPlan = new CTrainingPlan(team);
     debtWeeks = overdraftCounter = homeMatchCount = 0;

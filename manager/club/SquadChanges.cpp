@@ -185,7 +185,7 @@ void CTeam::ReleasePlayer(uint32_t playerId)
     else
         player->contract.teamId = kFreeTransferTeamId;
     player->contract.clubFee = 0;
-    player->contract.years = player->contract.yearsLeft = 255;
+    player->contract.years = player->contract.yearsLeft = kOpenEndedYears;
     player->contract.matchesToRenewal = 0;
 
     ManagerRecordA(-5);

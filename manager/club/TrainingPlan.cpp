@@ -48,6 +48,60 @@ constexpr uint8_t kFieldMax = 99;
 
 bool IsInjured(const CPlayer& player) { return player.injury.weeksLeft != 0; }
 
+// AUTO's standard week, in the order it is laid down: the players of the
+// position groups named (bit g = group g) take one exercise, the first of
+// the list whose coach the club has, starting from the step's own session.
+struct CAutoStep {
+    uint8_t positions;
+    uint8_t slot;
+    uint8_t kinds[3]; // 0 ends the list
+};
+constexpr uint8_t kKeepers = 1, kDefenders = 2, kMidfielders = 4, kForwards = 8;
+constexpr uint8_t kOutfield = kDefenders | kMidfielders | kForwards;
+constexpr uint8_t kEveryone = kKeepers | kOutfield;
+constexpr CAutoStep kAutoWeek[] = {
+    {kKeepers, 0, {16, 1, 4}},
+    {kDefenders, 0, {3, 6, 14}},
+    {kMidfielders, 0, {4, 1}},
+    {kForwards, 0, {8, 4}},
+    {kKeepers, 1, {17, 1, 4}},
+    {kOutfield, 1, {10, 11}},
+    {kKeepers, 4, {24, 12}},
+    {kOutfield, 4, {12, 2}},
+    {kEveryone, 5, {15, 5}},
+    {kKeepers, 6, {26, 14, 6}},
+    {kOutfield, 6, {1, 4}},
+    {kKeepers, 7, {22, 1, 4}},
+    {kOutfield, 7, {2, 4}},
+    {kKeepers, 10, {24, 12}},
+    {kOutfield, 10, {12, 2}},
+    {kKeepers, 11, {25, 5, 15}},
+    {kOutfield, 11, {13, 3, 15}},
+    {kEveryone, 12, {5, 15, 3}},
+    {kKeepers | kDefenders | kMidfielders, 13, {6, 14, 3}},
+    {kForwards, 13, {7, 6, 14}},
+    {kForwards, 15, {9, 4}},
+    {kDefenders | kMidfielders, 15, {11, 10}},
+    {kKeepers, 15, {21, 9}},
+};
+
+// The largest sessions a coach of effect L runs with each divisor the
+// crowding rule gives (4, 3, then 2): never so many that it is 1.
+constexpr int kAutoCrowding[] = {3, 6, 10};
+
+// What AUTO's outfield exercises train of the base attributes, and the
+// kinds that do it: without a coach for any of them the attribute falls.
+struct CAutoAttribute {
+    uint32_t attribute;
+    uint8_t kinds[6];
+};
+constexpr CAutoAttribute kAutoAttributes[] = {
+    {0, {3, 6, 7, 13, 14}},     // speed
+    {1, {3, 5, 13, 15}},        // stamina
+    {2, {12}},                  // aggression
+    {3, {1, 2, 4, 8, 10, 11}},  // quality
+};
+
 } // namespace
 
 uint32_t TrainingExerciseGroup(uint32_t kind)
@@ -428,4 +482,74 @@ uint8_t CTrainingPlan::WeeklyReview(CTeam& team)
     }
     // One player alone can earn 64 + 192: the byte stops at its top.
     return static_cast<uint8_t>(std::min<uint32_t>(score, 255));
+}
+
+// ---- AUTO ----
+
+void CTrainingPlan::LayAutoWeek(const CTeam& team)
+{
+    if (std::none_of(std::begin(coaches), std::end(coaches), [](const CEmployee* e) { return e; }))
+        return;
+    for (auto& group : sessions)
+        for (CLista<CTrainingEntry>& list : group)
+            list.RemoveAll();
+    for (const CAutoStep& step : kAutoWeek) {
+        uint32_t kind = 0;
+        for (uint8_t k : step.kinds)
+            if (k != 0 && coaches[TrainingExerciseGroup(k)]) {
+                kind = k;
+                break;
+            }
+        if (kind == 0)
+            continue;
+        const uint32_t g = TrainingExerciseGroup(kind);
+        const int level = static_cast<int>(coaches[g]->GetEffect());
+        for (uint8_t position = 0; position < 4; ++position) {
+            if (!(step.positions & (1u << position)))
+                continue;
+            for (uint32_t n = 0; const CPlayer* p = team.GetPlayerOfGroup(position, n); ++n) {
+                // The first session from the step's own with room under the
+                // smallest crowding; a larger session never joins a smaller
+                // one, which it would slow.
+                bool placed = false;
+                int smaller = 0;
+                for (int crowd : kAutoCrowding) {
+                    const int cap = level + crowd;
+                    for (uint32_t i = 0; i < kTrainingSlots && !placed; ++i) {
+                        const uint32_t slot = (step.slot + i) % kTrainingSlots;
+                        const int count = static_cast<int>(CountPlayers(slot, g));
+                        if (HasPlayerId(p->id, slot) || count >= cap || (count != 0 && count <= smaller))
+                            continue;
+                        AssignPlayer(p, slot, kind);
+                        placed = true;
+                    }
+                    if (placed)
+                        break;
+                    smaller = cap;
+                }
+            }
+        }
+    }
+}
+
+uint32_t CTrainingPlan::UntrainedAttributes() const
+{
+    uint32_t untrained = 0;
+    for (const CAutoAttribute& a : kAutoAttributes) {
+        bool trained = false;
+        for (uint8_t k : a.kinds)
+            trained = trained || (k != 0 && coaches[TrainingExerciseGroup(k)]);
+        if (!trained)
+            untrained |= 1u << a.attribute;
+    }
+    return untrained;
+}
+
+bool CTrainingPlan::HasSessions() const
+{
+    for (const auto& group : sessions)
+        for (const CLista<CTrainingEntry>& list : group)
+            if (list.count > 0)
+                return true;
+    return false;
 }

@@ -69,6 +69,15 @@ public:
     // Saturday's review: the score for the club rating and the warnings.
     uint8_t WeeklyReview(CTeam& team);
 
+    // AUTO: the standard week for the team's squad in place of the plan,
+    // each exercise run by a coach the club has and no session so crowded
+    // that it trains nothing. Nothing changes without any coach or doctor.
+    void LayAutoWeek(const CTeam& team);
+    // The base attributes (bit 0 speed, 1 stamina, 2 aggression, 3 quality)
+    // that none of the plan's coaches can train in AUTO's outfield week.
+    uint32_t UntrainedAttributes() const;
+    bool HasSessions() const;
+
     CTrainingEffort* FindEffort(uint32_t playerId);
 
 private:

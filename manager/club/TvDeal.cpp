@@ -187,6 +187,13 @@ bool CTvDeal::Differs(const CTvDeal& other) const
            topFiveCondition != other.topFiveCondition || length != other.length;
 }
 
+bool CTvDeal::RunDownAYear()
+{
+    if (yearsLeft != 0)
+        --yearsLeft;
+    return yearsLeft != 0;
+}
+
 // ---- the human club's offers and deal ----
 
 void CHumanClub::AcceptTvOffer(CTeam& team, uint32_t leagueId)

@@ -28,6 +28,8 @@ public:
     // The clause text, cut to the buffer.
     char* Describe(char* buffer, size_t size, uint32_t country) const;
     bool Differs(const CTvDeal& other) const;
+    // A season gone by: a year less; false once none is left (the deal is over).
+    bool RunDownAYear();
 };
 
 class CTeam;

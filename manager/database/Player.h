@@ -86,6 +86,9 @@ struct CInjury {
     const char* GetName() const;
 };
 
+// The years of a special team's contract, which never runs out.
+constexpr uint8_t kOpenEndedYears = 255;
+
 struct CContract {
     uint16_t teamId;
     uint16_t zero;
@@ -107,6 +110,8 @@ struct CContract {
     void Generate(uint16_t teamId, uint32_t clubLevel, uint32_t countryId, uint32_t quality, uint32_t age,
                   uint32_t positionCode);
     void AssignFromTerms(const struct CContractTerms& terms);
+    // A season gone by: a year less, down to none; an open-ended one stays.
+    void RunDownAYear();
     CStr<256> Describe() const;
     float TermsValue(uint32_t currentLevel, float marketWage, uint32_t proposerLevel,
                      const struct CContractTerms& terms) const;

@@ -131,16 +131,17 @@ std::vector<std::string> MovedFiles(const std::map<std::string, uint64_t>& table
 // files' checksums, kWorldOneFiles, with it. The seasons' figures move only
 // when the world's names change (clubs renamed to fit the screens' boxes print
 // under their new names, with the same results), the later seasons' dates
-// change or the tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0x3be1d0c972f4b5d7ull;      // makeworld world 1
+// or their play change (the season change's contract ends, say) or the tool
+// prints more.
+constexpr uint64_t kWorldOneChecksum = 0xe24774684b91294cull;      // makeworld world 1
 // The checksum of each file of `makeworld world 1`, so that a changed
 // figure comes with the files that moved. To write it anew (and print the
 // new kWorldOneChecksum) after a change of the world:
 //   PXL_WRITE_WORLD_FILES=1 PXL_SOURCE_DIR=$PWD build-ci/bin/test_tools --gtest_filter='SeasonTool.GivenWorld*'
 constexpr const char* kWorldOneFiles = "tests/tools/data/world-one-files.txt";
-constexpr uint64_t kThreeSeasonsChecksum = 0xfaf201675c98ac49ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0x1151ea002df5307eull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0x09860f0412444c9eull;        // season --seasons 3 42 1200 201
+constexpr uint64_t kThreeSeasonsChecksum = 0x97dfc540bc63a748ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x8a50dfbe427ebbf8ull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0xb941f552bc23137cull;        // season --seasons 3 42 1200 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.
@@ -360,6 +361,38 @@ TEST_F(SeasonTool, OtherSeedsAndClubsPlayAsRecorded)
     EXPECT_EQ(Checksum(fortyTwo.out), kSeed42Checksum);
     ASSERT_NE(fortyTwo.out.find("season 3 ended"), std::string::npos);
     ExpectNoLaterLeagueDayInTheQualifyingCups(fortyTwo.out);
+}
+
+} // namespace
+
+namespace {
+
+// Whether the bytes are UTF-8 throughout: every byte past ASCII a lead byte
+// of a two- or three-byte sequence with its continuation bytes.
+bool IsUtf8(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 9;
+        if (extra == 9 || i + extra >= text.size())
+            return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// The game's texts are Windows-1252; the tool prints them as UTF-8, so that
+// a terminal shows them and grep takes the output for text.
+TEST_F(SeasonTool, TheGamesTextsComeOutAsUtf8)
+{
+    ASSERT_TRUE(sample::CopyWorld("world"));
+    const ToolRun run = RunTool("season", "--world world 7 1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nChampion\xE2\x80\x99s trophy: champion "), std::string::npos);
+    EXPECT_TRUE(IsUtf8(run.out));
 }
 
 } // namespace

@@ -222,7 +222,7 @@ TEST_F(World, FrenchAndGermanCupListsAndSummerFinalistsNameClubsOfTheirCountry)
     EXPECT_EQ(clubs.size(), 9u + 18 + 20 + 18 + 18);
 }
 
-TEST_F(World, SpanishListsNameSpanishClubsWithLargeGroundsAndSomeAffiliates)
+TEST_F(World, SpanishListsNameSpanishClubsWithLargeGroundsAndOnlyTheDeclaredAffiliates)
 {
     const uint16_t standIns[] = {178, 179};
     const uint16_t held[] = {33, 45, 59, 153, 159};
@@ -238,30 +238,37 @@ TEST_F(World, SpanishListsNameSpanishClubsWithLargeGroundsAndSomeAffiliates)
             EXPECT_EQ(team->country, 22) << id;
             EXPECT_GT(team->GetStadiumCapacity(), 40000u) << id;
         }
-    int links = 0;
-    for (uint16_t id = 1; id <= 182; ++id) {
-        const CTeam* team = gTeamTable.FindById(id);
-        const CTeam* rival = team ? gTeamTable.FindById(team->rivalId) : nullptr;
-        links += rival && rival->country == 22;
+    // The Spanish leagues read a link as a club and its affiliate: the only
+    // Spanish links are the three declared affiliates, Segunda B clubs of
+    // Primera clubs, so every Segunda club may go up.
+    std::set<std::pair<uint16_t, uint16_t>> spanishLinks;
+    int linksElsewhere = 0;
+    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+        const CTeam& team = gTeamTable.records[i];
+        if (!team.rivalId)
+            continue;
+        const CTeam* linked = gTeamTable.FindById(team.rivalId);
+        ASSERT_NE(linked, nullptr) << team.id;
+        EXPECT_EQ(linked->country, team.country) << team.id;
+        if (team.country == kCountrySpain)
+            spanishLinks.emplace(team.id, team.rivalId);
+        else
+            ++linksElsewhere;
     }
-    EXPECT_GE(links, 5);
-    // Some Segunda clubs are linked with Primera clubs, and enough are not
-    // for the Segunda to promote three and name the next.
-    int linked = 0;
-    for (uint16_t club : kSegundaClubs) {
-        bool any = false;
+    const std::set<std::pair<uint16_t, uint16_t>> affiliates = {{26, 25}, {53, 52}, {130, 129}};
+    EXPECT_EQ(spanishLinks, affiliates);
+    for (const auto& link : affiliates) {
+        const uint16_t club = link.first, above = link.second;
+        EXPECT_TRUE(std::ranges::find(kPrimeraClubs, above) != std::end(kPrimeraClubs)) << above;
+        EXPECT_TRUE(std::ranges::any_of(kSegundaBGroups, [club](const auto& group) {
+            return std::ranges::find(group, club) != std::end(group);
+        })) << club;
+    }
+    for (uint16_t club : kSegundaClubs)
         for (uint16_t above : kPrimeraClubs)
-            any = any || gTeamTable.AreRivals(club, above);
-        linked += any;
-    }
-    EXPECT_GE(linked, 1);
-    EXPECT_LE(linked, CSegundaDivision::kTeams - 5);
-    int linkedB = 0;
-    for (const auto& group : kSegundaBGroups)
-        for (uint16_t club : group)
-            for (uint16_t above : kPrimeraClubs)
-                linkedB += gTeamTable.AreRivals(club, above);
-    EXPECT_GE(linkedB, 1);
+            EXPECT_FALSE(gTeamTable.AreRivals(club, above)) << club << " " << above;
+    // Outside Spain no rule reads a link as an affiliate: neighbours keep theirs.
+    EXPECT_GE(linksElsewhere, 20);
 }
 
 TEST_F(World, SquadsLinkToTheirPlayersWithTwoGoalkeepersAndOneInSlotOne)

@@ -24,7 +24,9 @@ using frame::Picture;
 // round Q and W buttons (from x 605, y 533) clear.
 inline constexpr int kOfferWidth = 596, kOfferHeight = 79;
 inline constexpr int kIconWidth = 120, kIconHeight = 64;
-inline constexpr int kProductWidth = 150, kProductHeight = 110;
+// The product pictures fill COMMERCIAL INFO's picture box, which draws them
+// at their own size.
+inline constexpr int kProductWidth = 188, kProductHeight = 133;
 
 // A channel's icon: a television set with the channel's colour on its screen.
 inline Picture TvIcon(uint32_t colour)
@@ -52,12 +54,14 @@ inline Picture ProductPicture(uint32_t colour, int shape)
     Picture p(kProductWidth, kProductHeight, 0);
     art::Panel(p, {0, 0, kProductWidth, kProductHeight}, art::kSteelPanel);
     const int cx = kProductWidth / 2, cy = kProductHeight / 2;
+    // The emblem's sizes, in pixels of a picture 110 high.
+    const auto scaled = [](int v) { return v * kProductHeight / 110; };
     for (int y = 10; y < kProductHeight - 10; ++y)
         for (int x = 20; x < kProductWidth - 20; ++x) {
             const int dx = x - cx, dy = y - cy;
-            const bool inside = shape == 0   ? dx * dx + dy * dy <= 40 * 40
-                                : shape == 1 ? std::abs(dx) <= 36 && std::abs(dy) <= 30
-                                             : std::abs(dx) + std::abs(dy) <= 42;
+            const bool inside = shape == 0   ? dx * dx + dy * dy <= scaled(40) * scaled(40)
+                                : shape == 1 ? std::abs(dx) <= scaled(36) && std::abs(dy) <= scaled(30)
+                                             : std::abs(dx) + std::abs(dy) <= scaled(42);
             if (inside)
                 p.At(x, y) = Mix(Mix(colour, 0xFFFFFF, 1, 2), Mix(colour, 0, 1, 3), y - 10, kProductHeight - 20);
         }

@@ -763,10 +763,7 @@ private:
             const uint32_t millions = club.strength * 20u + RandomBelow(club.strength * 10u + 1);
             t.money1 = millions;
             t.money2 = RandomBelow(millions + 1);
-            t.rivalId = RivalOf(i);
-            for (const AffiliateLink& link : kAffiliateLinks)
-                if (link.club == club.id)
-                    t.rivalId = link.linked;
+            t.rivalId = LinkOf(i);
             t.recordByteJ = static_cast<uint8_t>(1 + RandomBelow(4));
             t.tactic = &tactic;
             t.coachId = club.id;
@@ -802,6 +799,22 @@ private:
             if (const std::string name = town + " " + suffix; FitsClubNameBoxes(name))
                 return name;
         return town;
+    }
+
+    // The club's linked club. The Spanish leagues read the link as a club
+    // and its affiliate (cup entry, promotion, the play-offs, forced
+    // relegation), so a Spanish club has one only where an affiliate is
+    // declared; elsewhere the link names a club that loaned players may go to,
+    // and a neighbour now and then keeps it. The neighbour is drawn for every
+    // club, so the rest of the world's draws stay as they were.
+    uint16_t LinkOf(size_t i)
+    {
+        const uint16_t neighbour = RivalOf(i);
+        const Club& club = m_clubs[i];
+        for (const AffiliateLink& link : kAffiliateLinks)
+            if (link.club == club.id)
+                return link.linked;
+        return club.country == kCountrySpain ? 0 : neighbour;
     }
 
     // A neighbouring club of the same country, now and then.

@@ -218,7 +218,7 @@ constexpr TemplateText kTemplateTexts[] = {
     {1171, 8, 0, 1, "{LE} have improved their terms for {NJ}."},
 };
 
-// The answers of the messages window and what they post back: class 0,
+// The answers of the messages window and what they post back: news,
 // filed with the sender of the message they answer.
 struct AnswerText {
     uint32_t id;
@@ -415,6 +415,11 @@ inline uint8_t LinkCount(const TemplateLinks& l)
     return n;
 }
 
+// The classes the manager menu counts: news that is only read, and a
+// message that waits for one of its answers.
+constexpr uint8_t kNewsClass = 0;
+constexpr uint8_t kAnswerClass = 1;
+
 // The world's templates, and the test's extra ones after them.
 inline bool WriteMessageTemplates(const TemplateText* extra = nullptr, size_t extraCount = 0)
 {
@@ -423,18 +428,19 @@ inline bool WriteMessageTemplates(const TemplateText* extra = nullptr, size_t ex
     std::vector<CTemplateLinkSource> links(kCount);
     for (size_t i = 0; i < std::size(kTemplateTexts); ++i) {
         const TemplateText& t = kTemplateTexts[i];
-        sources[i] = {t.id, {1, 1, t.sender, t.kind, t.level}, &t.text, 1};
-        if (const TemplateLinks* l = LinksOf(t.id))
+        const TemplateLinks* l = LinksOf(t.id);
+        sources[i] = {t.id, {l ? kAnswerClass : kNewsClass, 1, t.sender, t.kind, t.level}, &t.text, 1};
+        if (l)
             links[i] = {l->links, LinkCount(*l)};
     }
     for (size_t i = 0; i < std::size(kAnswerTexts); ++i) {
         const AnswerText& t = kAnswerTexts[i];
-        sources[std::size(kTemplateTexts) + i] = {t.id, {0, 1, t.sender, 0, 1}, &t.text, 1};
+        sources[std::size(kTemplateTexts) + i] = {t.id, {kNewsClass, 1, t.sender, 0, 1}, &t.text, 1};
     }
     for (size_t i = 0; i < extraCount; ++i) {
         const TemplateText& t = extra[i];
-        sources[std::size(kTemplateTexts) + std::size(kAnswerTexts) + i] = {t.id, {1, 1, t.sender, t.kind, t.level},
-                                                                            &t.text, 1};
+        sources[std::size(kTemplateTexts) + std::size(kAnswerTexts) + i] = {
+            t.id, {kNewsClass, 1, t.sender, t.kind, t.level}, &t.text, 1};
     }
     char name[32];
     std::snprintf(name, sizeof name, kTemplateFileFormat, kTemplateFileSet, kTemplateFileSet);

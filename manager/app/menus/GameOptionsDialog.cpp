@@ -37,7 +37,7 @@ enum : uint32_t {
     kModeLast = 104,
     kAssistMarketSwitch = 105,
     kAssistContractsSwitch = 106,
-    kAssistTeamSwitch = 107,
+    kAssistTeamSwitch = CGameOptionsDialog::kTeamAssistantId,
     kAgeingSwitch = 108,
     kCallUpsSwitch = 109,
     kInitialStaffSwitch = 110,
@@ -292,7 +292,8 @@ void CGameOptionsDialog::Refresh()
         gauge.right = std::max(gauge.right, r.right);
         gauge.bottom = std::max(gauge.bottom, r.bottom);
     }
-    Invalidate(gauge, false);
+    // The gauge's place in the picture the dialog is composed in.
+    Invalidate(gauge + SurfOwnerRect().TopLeft(), false);
 }
 
 void CGameOptionsDialog::ShowDifficulty(uint32_t level)

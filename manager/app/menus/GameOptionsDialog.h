@@ -34,6 +34,7 @@ public:
     static constexpr uint32_t kLastControl = 126;
     static constexpr uint32_t kControls = kLastControl - kFirstControl + 1;
     static constexpr uint32_t kContinueId = 915;
+    static constexpr uint32_t kTeamAssistantId = 107;
     static constexpr uint32_t kRecordSize = 19;
     static constexpr uint8_t kRecordVersion = 3;
     static constexpr const char* kRecordFile = "save\\default.cfg";

@@ -203,6 +203,8 @@ bool CSaveSlotDialog::Create(CPxlWindow* parent, bool forSaving)
             Choose(i);
             break;
         }
+    if (chosen < 0)
+        okButton.Enable(false, false);
     Invalidate(false);
     return true;
 }
@@ -231,6 +233,29 @@ void CSaveSlotDialog::Choose(int row)
     chosen = row;
     rows[row].marked = true;
     rows[row].Invalidate(false);
+    okButton.EnableIfNecessary(true);
+}
+
+void CSaveSlotDialog::ClearChoice()
+{
+    if (chosen >= 0) {
+        rows[chosen].marked = false;
+        rows[chosen].Invalidate(false);
+    }
+    chosen = -1;
+    okButton.EnableIfNecessary(false);
+}
+
+void CSaveSlotDialog::PxlEvMouseLDown(CPunto point, uint16_t keys)
+{
+    // A row that cannot be chosen lets the click through to the list: OK
+    // must not go on to load the row chosen before.
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const CRectangulo& r = rows[i].rect;
+        if (!rows[i].Enabled() && point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom)
+            ClearChoice();
+    }
+    CPxlDialog::PxlEvMouseLDown(point, keys);
 }
 
 void CSaveSlotDialog::PxlEvKeyDown(uint16_t key, uint16_t repeat, uint16_t virtualKey)

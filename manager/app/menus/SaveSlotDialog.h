@@ -46,7 +46,8 @@ public:
 // The slot list, for saving or loading, over the current screen: the rows,
 // OK and CANCEL. Up and down move the choice, Enter is OK, Escape CANCEL; a
 // double click chooses the row and OKs it. Saving over a used slot asks
-// first. In the load list only used slots can be chosen.
+// first. In the load list only used slots can be chosen: a click on a free
+// one leaves no row chosen, and OK is disabled while none is.
 class CSaveSlotDialog : public CPxlDialog {
     PXLW_DECLARE_MSGMAP();
 
@@ -65,6 +66,7 @@ public:
     bool Create(CPxlWindow* parent, bool saving);
     void PaintWindow(CPxlDrawContext& ctx) override;
     void PxlEvKeyDown(uint16_t key, uint16_t repeat, uint16_t virtualKey) override;
+    void PxlEvMouseLDown(CPunto point, uint16_t keys) override;
 
     int OnRow(CPxlWindow& control);
     int OnRowDouble(CPxlWindow& control);
@@ -74,6 +76,7 @@ public:
     // The row chosen, -1 for none.
     int Chosen() const { return chosen; }
     void Choose(int row);
+    void ClearChoice();
     const std::vector<CSaveSlotEntry>& Entries() const { return entries; }
 
     bool saving = false;

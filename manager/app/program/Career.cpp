@@ -297,7 +297,7 @@ void CCareer::ChangeSeason()
     // The Spanish leagues move no club themselves: the change does it in
     // their records between the two phases.
     gRegistry->betweenExchangePhases = [] { MoveSpanishClubs(*gRegistry); };
-    gRegistry->ChangeSeason(season, NextSeasonOffset(m_firstSeasonEarliest, gCurrentDate));
+    gRegistry->ChangeSeason(season, NextSeasonOffset(m_firstSeasonEarliest, gCurrentDate), gCurrentDate);
     gRegistry->betweenExchangePhases = nullptr;
     ClearCurrentCompetition();
     ++m_seasonChanges;

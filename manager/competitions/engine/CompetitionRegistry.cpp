@@ -322,7 +322,7 @@ bool CCompetitionRegistry::AllEnded(const CGameDate* date) const
     return true;
 }
 
-void CCompetitionRegistry::ChangeSeason(int season, int offsetDays)
+void CCompetitionRegistry::ChangeSeason(int season, int offsetDays, const CGameDate& firstDay)
 {
     refusedExchanges.RemoveAll();
     std::vector<void*>& tokens = m_exchangeTokens;
@@ -342,7 +342,7 @@ void CCompetitionRegistry::ChangeSeason(int season, int offsetDays)
         betweenExchangePhases();
     exchange(false);
     tokens.clear();
-    SetSeasonOffset(season, offsetDays);
+    SetSeasonOffset(season, offsetDays, firstDay);
     for (int i = 0; i < items.count; ++i) {
         gCurrentCompetition = items.items[i];
         SetCurrentCompetitionId(gCurrentCompetitionId, i);

@@ -87,11 +87,12 @@ public:
     // The change to the next season: every competition collects what it
     // exchanges (first phase), then applies it (second phase), in registry
     // order; then the season's dates move on by the new offset and every
-    // competition takes them again. A competition that refuses the second
-    // phase keeps its season and is listed in refusedExchanges. A hook may
-    // edit records between the two phases (the Spanish leagues), reaching
-    // each competition's record through ExchangeToken.
-    void ChangeSeason(int season, int offsetDays);
+    // competition takes them again, from the season's first day on. A
+    // competition that refuses the second phase keeps its season and is
+    // listed in refusedExchanges. A hook may edit records between the two
+    // phases (the Spanish leagues), reaching each competition's record
+    // through ExchangeToken.
+    void ChangeSeason(int season, int offsetDays, const CGameDate& firstDay);
     std::function<void()> betweenExchangePhases;
     CLista<uint32_t> refusedExchanges;
     // The record slot of a competition during the change; null otherwise or

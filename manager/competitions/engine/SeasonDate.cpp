@@ -5,8 +5,8 @@
 namespace {
 int gSeasonIndex = 0;
 int gSeasonOffset = 0;
+CGameDate gSeasonFirstDay;
 constexpr int kWeek = 7;
-constexpr int kYearOfWeeks = 364;
 } // namespace
 
 CGameDate SeasonDate(int day, int month, int year)
@@ -19,27 +19,29 @@ CGameDate SeasonDate(int day, int month, int year)
 
 int CurrentSeasonIndex() { return gSeasonIndex; }
 int CurrentSeasonOffset() { return gSeasonOffset; }
+const CGameDate& SeasonFirstDay() { return gSeasonFirstDay; }
 
-void SetSeasonOffset(int season, int days)
+void SetSeasonOffset(int season, int days, const CGameDate& firstDay)
 {
     gSeasonIndex = season;
     gSeasonOffset = days;
+    gSeasonFirstDay = firstDay;
 }
 
 void ResetSeasonDates() { SetSeasonOffset(0, 0); }
 
 int CalendarSeasonOffset(int season)
 {
-    const int days = CGameDate(1, 7, 1999 + season).GetDayNumber() - CGameDate(1, 7, 1999).GetDayNumber();
-    return kWeek * ((days + kWeek / 2) / kWeek);
+    const int days = CGameDate(20, 6, 2000 + season).GetDayNumber() - CGameDate(19, 6, 2000).GetDayNumber();
+    return kWeek * (std::max(days, 0) / kWeek);
 }
 
 int NextSeasonOffset(const CGameDate& earliestTableDate, const CGameDate& changeDay)
 {
-    int offset = std::max(CalendarSeasonOffset(gSeasonIndex + 1), gSeasonOffset + kYearOfWeeks);
-    offset = (offset + kWeek - 1) / kWeek * kWeek;
+    int offset = CalendarSeasonOffset(gSeasonIndex + 1);
     if (earliestTableDate.IsValid() && changeDay.IsValid()) {
-        const int gap = changeDay.GetDayNumber() - earliestTableDate.GetDayNumber();
+        // The week the opening cup's first round can wait.
+        const int gap = changeDay.GetDayNumber() - earliestTableDate.GetDayNumber() - kWeek;
         while (offset < gap)
             offset += kWeek;
     }

@@ -15,20 +15,28 @@
 // and the order of the dates stay as written.
 CGameDate SeasonDate(int day, int month, int year);
 
-// The season being played (0 for 1999/2000) and the days its dates move on.
+// The season being played (0 for 1999/2000), the days its dates move on
+// and its first day (the day of the change; the zero date in the first
+// season and after a load, when no date is made again).
 int CurrentSeasonIndex();
 int CurrentSeasonOffset();
-void SetSeasonOffset(int season, int days);
+const CGameDate& SeasonFirstDay();
+void SetSeasonOffset(int season, int days, const CGameDate& firstDay = CGameDate());
 // Back to the first season (a new career).
 void ResetSeasonDates();
 
-// The weeks nearest to the calendar years from 1/7/1999 to 1/7/(1999 + k), in
-// days: 364, 728, 1099, ...
+// The whole weeks from Monday 19 June 2000, the first season's last day, to
+// 20 June of year 2000 + k, in days: 364, 728, 1092, 1456, 1827, ... The
+// seasons keep their place in the year: each ends on a Monday from 14 to 20
+// June, the next one's opening cup can start on the Saturday after, and
+// every date falls up to six days before its day of the year or one after
+// (so the last league matches of May stay in May, the first of August in
+// August).
 int CalendarSeasonOffset(int season);
-// The offset of the season after the current one: the smallest multiple of 7
-// that is at least the calendar offset and a year of weeks past the current
-// offset, and that does not put the earliest table date (as written, for
-// 1999/2000) before the day of the change.
+// The offset of the season after the current one: the calendar offset, or
+// a week more while the earliest table date (as written, for 1999/2000)
+// would fall more than a week before the day of the change, a week that the
+// opening cup's first round makes up by starting on its second leg's day.
 int NextSeasonOffset(const CGameDate& earliestTableDate, const CGameDate& changeDay);
 
 // Year, then month, then day, as one number: the order of CGameDate's <,

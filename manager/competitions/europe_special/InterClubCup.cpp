@@ -195,6 +195,14 @@ void CInterClubCup::SetDates()
         firstLegDates[r] = SeasonDate(first[0], first[1], 1999);
         secondLegDates[r] = SeasonDate(second[0], second[1], 1999);
     }
+    // The season before ends on a Monday in mid June, often after this
+    // season's first Saturday: the first round then starts on its second
+    // leg's Saturday and ends on the Wednesday after, before the second
+    // round's Saturday.
+    if (later && firstLegDates[0] < SeasonFirstDay()) {
+        firstLegDates[0] = secondLegDates[0];
+        secondLegDates[0].AddDays(4);
+    }
 }
 
 bool CInterClubCup::Start()

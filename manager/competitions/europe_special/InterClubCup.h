@@ -66,7 +66,8 @@ public:
     void Reset(uint16_t fileNumber);
     bool ResetRounds(bool freeOnly) override;
     bool ChooseEntrants();
-    // The ten fixed dates, through the season-date helper. Touches nothing else.
+    // The ten dates, through the season-date helper, none before the
+    // season's first day. Touches nothing else.
     void SetDates();
     void RedateSeason() override { SetDates(); }
     // Pairs the next round on its pairing day, then moves the stage on a

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "manager/app/frame/GeneralButtonFaces.h"
+#include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
@@ -45,44 +46,17 @@ constexpr CDayRow kDayRows[CTrainingScreen::kDays] = {
 constexpr int kSlotSize = 65;
 constexpr int kTrainingSlotStep = 69;
 
-// The standard week AUTO lays down, in order: each step runs only while the
-// plan has the coach of its group, and stores one exercise for the players
-// of the position groups named (bit g = group g) in one slot.
-struct CAutoStep {
-    uint32_t coach;
-    uint8_t groups;
-    uint32_t slot;
-    uint32_t kind;
+// What a club without these coaches hears after AUTO: the attribute (as
+// CTrainingPlan::UntrainedAttributes gives it) that will fall, and who trains it.
+struct CAutoShortfall {
+    uint32_t attribute;
+    const char* text;
 };
-constexpr uint8_t kKeepers = 1, kDefenders = 2, kMidfielders = 4, kForwards = 8;
-constexpr uint8_t kOutfield = kDefenders | kMidfielders | kForwards;
-constexpr uint8_t kEveryone = kKeepers | kOutfield;
-constexpr CAutoStep kAutoWeek[] = {
-    {kJobGoalkeepingCoach, kKeepers, 0, 16},
-    {kJobTechnicalCoach, kDefenders, 0, 3},
-    {kJobTacticalCoach, kMidfielders, 0, 4},
-    {kJobTechnicalCoach, kForwards, 0, 8},
-    {kJobGoalkeepingCoach, kKeepers, 1, 17},
-    {kJobTechnicalCoach, kOutfield, 1, 10},
-    {kJobTacticalCoach, kKeepers, 4, 24},
-    {kJobTacticalCoach, kOutfield, 4, 12},
-    {kJobDoctor, kEveryone, 5, 15},
-    {kJobGoalkeepingCoach, kKeepers, 6, 26},
-    {kJobTechnicalCoach, kOutfield, 6, 1},
-    {kJobGoalkeepingCoach, kKeepers, 7, 22},
-    {kJobTechnicalCoach, kOutfield, 7, 2},
-    {kJobTacticalCoach, kKeepers, 10, 24},
-    {kJobTacticalCoach, kOutfield, 10, 12},
-    {kJobFitnessCoach, kKeepers, 11, 25},
-    {kJobFitnessCoach, kOutfield, 11, 13},
-    {kJobFitnessCoach, kEveryone, 12, 5},
-    {kJobFitnessCoach, kKeepers | kDefenders | kMidfielders, 13, 6},
-    {kJobTechnicalCoach, kForwards, 13, 7},
-    {kJobTechnicalCoach, kForwards, 15, 9},
-    {kJobTechnicalCoach, kDefenders | kMidfielders, 15, 11},
-    // The goalkeepers' ONE-TWOS is an outfield kind: it lands in the
-    // technical group whichever coach was asked.
-    {kJobGoalkeepingCoach, kKeepers, 15, 9},
+constexpr CAutoShortfall kAutoShortfalls[] = {
+    {3, "Without a technical or tactical coach nobody trains the squad's QUALITY, which will fall."},
+    {0, "Without a fitness or technical coach or a club doctor nobody trains the squad's SPEED, which will fall."},
+    {1, "Without a fitness or technical coach or a club doctor nobody trains the squad's STAMINA, which will fall."},
+    {2, "Without a tactical coach nobody trains the squad's AGGRESSION, which will fall."},
 };
 
 CDayRow SlotRow(uint32_t slot) { return kDayRows[slot / 3]; }
@@ -456,20 +430,22 @@ int CTrainingScreen::OnSlotClick(CPxlWindow& control)
 
 int CTrainingScreen::OnAuto(CPxlWindow&)
 {
-    const CTrainingPlan* plan = Plan();
+    CTrainingPlan* plan = Plan();
     if (!plan || !team)
         return 1;
-    for (const CAutoStep& step : kAutoWeek) {
-        if (!plan->coaches[step.coach])
-            continue;
-        CLista<CPlayer*> players;
-        for (uint8_t group = 0; group < 4; ++group)
-            if (step.groups & (1u << group))
-                for (uint32_t n = 0; CPlayer* p = team->GetPlayerOfGroup(group, n); ++n)
-                    players.Add(p);
-        StoreExercise(players, step.slot, step.kind);
-    }
+    plan->LayAutoWeek(*team);
     RepaintSlots();
+    const uint32_t untrained = plan->UntrainedAttributes();
+    std::string text;
+    for (const CAutoShortfall& s : kAutoShortfalls) {
+        if (!(untrained & (1u << s.attribute)))
+            continue;
+        if (!text.empty())
+            text += '\n';
+        text += s.text;
+    }
+    if (!text.empty())
+        ShowMessage(kGameTitle, text.c_str(), 1, 0, 0);
     return 1;
 }
 

@@ -166,6 +166,24 @@ CContractTerms PlainTerms(float wage, uint8_t years)
     return t;
 }
 
+// A season gone by: a year off, down to none; a free player's open-ended
+// contract keeps its 255 (a season change of a career plays the rest,
+// ContractSeasonTest.cpp).
+TEST(ContractYears, ASeasonTakesAYearOffButNeverBelowNoneNorOffAnOpenEndedOne)
+{
+    const struct {
+        uint8_t before, after;
+    } cases[] = {{4, 3}, {2, 1}, {1, 0}, {0, 0}, {254, 253}, {255, 255}};
+    for (const auto& c : cases) {
+        CContract k{};
+        k.years = 4;
+        k.yearsLeft = c.before;
+        k.RunDownAYear();
+        EXPECT_EQ(k.yearsLeft, c.after) << int(c.before);
+        EXPECT_EQ(k.years, 4) << int(c.before);
+    }
+}
+
 TEST(ContractTerms, ResetKeepsOnlyClauseBitSeven)
 {
     CContractTerms t = PlainTerms(9, 3);

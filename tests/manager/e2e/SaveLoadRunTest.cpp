@@ -209,6 +209,26 @@ TEST_F(SaveLoadRun, TheBoardsSaveTheGameAnswerSavesIntoTheChosenSlot)
     EXPECT_EQ(LinesWith(savedLog, "cut "), std::vector<std::string>{});
 }
 
+// A career saved in slot 3, then LOAD on the main menu: slot 3 starts
+// chosen; a click on the free slot 1 leaves nothing chosen, so neither OK
+// nor Enter loads, and Escape goes back to the menu. LOAD again, slot 3 and
+// OK load it.
+TEST_F(SaveLoadRun, AClickOnAFreeSlotLeavesNothingToLoad)
+{
+    Run(kToFirstMenu + SaveInto(3) + kExitFromMenu);
+    ASSERT_TRUE(std::filesystem::is_regular_file("save/slot03.sav"));
+    const std::vector<std::string> log = Run(kLoad + SlotRow(0) + kOk + "key RETURN\nwait 500\nkey ESCAPE\nwait 500\n" +
+                                             kLoad + SlotRow(2) + kOk + "wait 2000\n" + kQuitToMainMenu +
+                                             "click 570 590\n");
+    EXPECT_EQ(LinesWith(log, "slot list "), (std::vector<std::string>{"slot list load", "slot list load"}));
+    const std::vector<std::string> loaded = LinesWith(log, "loaded ");
+    ASSERT_EQ(loaded.size(), 1u);
+    // The load came after the second list.
+    const auto second = std::find(std::find(log.begin(), log.end(), "slot list load") + 1, log.end(), "slot list load");
+    EXPECT_NE(std::find(second, log.end(), loaded[0]), log.end());
+    EXPECT_EQ(LinesWith(log, "game box ").back(), "game box Do you want to quit the game? = 2");
+}
+
 // With the weekly save switched on, "save\weekly.sav" is there after the
 // first turn, heads the load list and opens the turn it was written before.
 // A damaged and a foreign file say why they do not load and the main menu

@@ -110,6 +110,22 @@ void CCupDrawDialog::InvalidateLabels(CDrawReelLabel* labels)
         labels[k].Invalidate(false);
 }
 
+void CCupDrawDialog::StopColumn(CDrawReelLabel* labels, std::unique_ptr<CDrawReelEntry[]>& list, int i)
+{
+    const int n = entryCount;
+    if (n <= 0 || i < 0 || i >= n)
+        return;
+    for (int k = 0; k < kLabels; ++k)
+        labels[k].SetEntry(EntryAt(list, ((i + k - kWindow) % n + n) % n));
+    InvalidateLabels(labels);
+}
+
+void CCupDrawDialog::StopOn(int i)
+{
+    StopColumn(homeLabels, homeList, i);
+    StopColumn(awayLabels, awayList, i);
+}
+
 void CCupDrawDialog::SetPairs(const CMatchRecord* records, int n, int first)
 {
     AllocateLists(n);
@@ -191,11 +207,15 @@ void CCupDrawDialog::PxlEvTimer(uint32_t id, long)
         if (confirmed < entryCount) {
             homeTarget = homeList[confirmed].team;
             awayTarget = awayList[confirmed].team;
+            ArrangeHome();
+            ArrangeAway();
+            InvalidateLabels(homeLabels);
+            InvalidateLabels(awayLabels);
+        } else {
+            // The draw is over: the windows keep its last tie, which the
+            // panel shows.
+            StopOn(confirmed - 1);
         }
-        ArrangeHome();
-        ArrangeAway();
-        InvalidateLabels(homeLabels);
-        InvalidateLabels(awayLabels);
         homeCursor = awayCursor = 0;
     }
     if (confirmed < entryCount) {
@@ -287,10 +307,13 @@ void CVirtualDrawPanel::PxlEvTimer(uint32_t id, long)
             screen->RevealGroupTeam(awayTarget);
         if (confirmed < entryCount)
             ++confirmed;
-        if (confirmed < entryCount)
+        if (confirmed < entryCount) {
             awayTarget = awayList[confirmed].team;
-        ArrangeAway();
-        InvalidateLabels(awayLabels);
+            ArrangeAway();
+            InvalidateLabels(awayLabels);
+        } else {
+            StopColumn(awayLabels, awayList, confirmed - 1);
+        }
         awayCursor = 0;
     }
     if (confirmed < entryCount) {

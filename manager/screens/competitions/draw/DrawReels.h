@@ -52,6 +52,9 @@ public:
     void PxlEvTimer(uint32_t id, long count) override;
     virtual void Step(uint32_t id);
     virtual void FinishAll();
+    // The columns stand with entry i (a tie) in their windows and the
+    // entries around it above and below.
+    virtual void StopOn(int i);
     // Every entry confirmed to the screen.
     bool AllConfirmed() const { return confirmed >= entryCount; }
 
@@ -82,6 +85,8 @@ protected:
     CDrawReelEntry& EntryAt(std::unique_ptr<CDrawReelEntry[]>& list, int i);
     void InvalidateLabels(CDrawReelLabel* labels);
     void DrawAllEntries();
+    // One column standing on entry i of its list.
+    void StopColumn(CDrawReelLabel* labels, std::unique_ptr<CDrawReelEntry[]>& list, int i);
 
 private:
     using CPxlWindow::Create;
@@ -96,4 +101,5 @@ public:
     void PxlEvTimer(uint32_t id, long count) override;
     void Step(uint32_t id) override;
     void FinishAll() override;
+    void StopOn(int i) override { StopColumn(awayLabels, awayList, i); }
 };

@@ -376,12 +376,24 @@ int CDrawScreen::OnFinish(CPxlWindow&)
                 RevealPair(firstLegs[r].homeTeam, firstLegs[r].awayTeam);
         }
         SetScrollRange(pairCount);
+        // The reel and the panel stop on the tie placed last, not on the
+        // teams that were rolling past.
+        const int last = static_cast<int>(revealed) - 1;
+        if (last >= 0 && last < pairCount) {
+            pairsReel.StopOn(last);
+            pairsPanel.ShowPair(firstLegs[last].homeTeam, firstLegs[last].awayTeam, "", "", singleLeg);
+        }
     } else {
         groupReel.FinishAll();
         ShowGroupPage(drawKind == kFourGroups || GroupTeamsOnPage(1) == 0 ? 0 : 1);
         if (moreGroupsButton.Created())
             moreGroupsButton.EnableIfNecessary(true);
         firstPageShown = false;
+        // The page shown ends with the last team of the draw.
+        if (teamCount > 0) {
+            groupReel.StopOn(teamCount - 1);
+            teamPanel.ShowTeam(groupTeams[teamCount - 1]);
+        }
     }
     // The last pair revealed may have disabled it already.
     finishButton.EnableIfNecessary(false);

@@ -157,35 +157,45 @@ TEST_F(GameOptionsDialogTest, AClickOnACaptionClicksItsControl)
     EXPECT_TRUE(dialog.Control(110).Checked());
 }
 
-// A click that changes the game mode redraws the difficulty gauge: the
-// dialog then still shows whole, as a full repaint of it would, rather than
-// the screen under it with only the changed rows drawn.
-TEST_F(GameOptionsDialogTest, AModeClickLeavesTheDialogDrawnWhole)
+// A click that changes the difficulty redraws the gauge: the dialog then
+// still shows whole, as a full repaint of it would, rather than the screen
+// under it with only the changed rows drawn, or segments that changed left
+// partly in their old colour. A game mode, then TEAM ASSISTANT on (the
+// figure falls by two, darkening segments far right) and off again.
+TEST_F(GameOptionsDialogTest, ADifficultyClickLeavesTheDialogDrawnWhole)
 {
     optAssistTeam = 1;
     ASSERT_TRUE(dialog.Create(main));
-    std::vector<uint32_t> shown, whole;
+    const uint32_t clicks[] = {104, CGameOptionsDialog::kTeamAssistantId, CGameOptionsDialog::kTeamAssistantId};
+    std::vector<uint32_t> levels;
+    std::vector<size_t> differ;
     Run([&] {
         CPxlDialog* owner = dialog.SurfOwner();
         ASSERT_NE(owner, nullptr);
         CRectangulo at = dialog.CliRect();
         dialog.CliToAbs(at);
-        const auto grab = [&](std::vector<uint32_t>& pixels) {
+        const auto grab = [&] {
+            std::vector<uint32_t> pixels;
             owner->DoUpdate();
-            for (int y = at.top; y < at.bottom; y += 3)
-                for (int x = at.left; x < at.right; x += 3)
+            for (int y = at.top; y < at.bottom; ++y)
+                for (int x = at.left; x < at.right; ++x)
                     pixels.push_back(owner->buffer->GetPixel(x, y) & 0xFFFFFF);
+            return pixels;
         };
-        Click(dialog.Control(101));
-        grab(shown);
-        dialog.Invalidate(true);
-        grab(whole);
+        for (uint32_t id : clicks) {
+            Click(dialog.Control(id));
+            levels.push_back(dialog.difficultyDisplay.level);
+            const std::vector<uint32_t> shown = grab();
+            dialog.Invalidate(true);
+            const std::vector<uint32_t> whole = grab();
+            size_t n = 0;
+            for (size_t i = 0; i < shown.size() && i < whole.size(); ++i)
+                n += shown[i] != whole[i];
+            differ.push_back(n);
+        }
     });
-    ASSERT_EQ(shown.size(), whole.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < shown.size(); ++i)
-        differ += shown[i] != whole[i];
-    EXPECT_EQ(differ, 0u) << "of " << shown.size() << " pixels";
+    EXPECT_EQ(levels, (std::vector<uint32_t>{7, 5, 7}));
+    EXPECT_EQ(differ, (std::vector<size_t>{0, 0, 0})) << "pixels apart after each click";
 }
 
 TEST_F(GameOptionsDialogTest, InformationLevelsAndTheInverseAgeingSwitch)

@@ -373,6 +373,7 @@ TEST_F(ManagerMenu, StaffAreasShowTheirMembersCountersAndHireButtons)
     board.Clear();
     board.Add(CManagerMessage(1521));
     board.Add(CManagerMessage(1522));
+    board.Add(CManagerMessage(1087));
     std::unique_ptr<CManagerScreen> screen(main->CreateScreen(900, team, 0));
     ASSERT_NE(screen, nullptr);
     auto& menu = dynamic_cast<CManagerMenuScreen&>(*screen);
@@ -387,10 +388,8 @@ TEST_F(ManagerMenu, StaffAreasShowTheirMembersCountersAndHireButtons)
     ASSERT_TRUE(menu.characters[3].Created());
     EXPECT_EQ(menu.staffButtons[3].CtlId(), 203u);
     EXPECT_STREQ(menu.staffButtons[3].ToolTipText(), "BOARD");
-    const uint32_t unread = board.CountByAttribute(0, 0), waiting = board.CountByAttribute(1, 2);
-    EXPECT_EQ(unread + waiting, 2u);
-    EXPECT_EQ(menu.unreadCounters[3].GetText(), std::to_string(unread));
-    EXPECT_EQ(menu.answerCounters[3].GetText(), std::to_string(waiting));
+    EXPECT_STREQ(menu.unreadCounters[3].GetText(), "2");
+    EXPECT_STREQ(menu.answerCounters[3].GetText(), "1");
     EXPECT_EQ(menu.answerCounters[3].rect, CRectangulo(464, 125, 480, 145));
     EXPECT_TRUE(menu.newMessageIcons[3].Created());
     EXPECT_EQ(menu.newMessageIcons[3].rect, CRectangulo(449, 72, 460, 83));

@@ -189,6 +189,60 @@ TEST_F(SaveSlots, ADamagedSlotShowsWhyAndTheMainMenuStays)
     delete menu;
 }
 
+// LOAD: a click on a free row, through the main window as the pointer
+// gives it, leaves no row chosen and OK disabled; neither OK nor Enter then
+// loads the row chosen before. A used row chosen again enables OK.
+TEST_F(SaveSlots, AClickOnAFreeRowLeavesNothingChosenToLoad)
+{
+    PutDamagedSlots();
+    CMainMenuScreen* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto clickAt = [this](const CPxlWindow& row) {
+        const CRectangulo at = row.AbsRect();
+        const CPunto middle((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+        main->OnMouseMove(0, middle);
+        main->DoLButtonDown(middle, kMkLButton);
+        main->DoLButtonUp(middle, 0);
+    };
+    std::vector<std::string> seen;
+    const uint32_t result = RunScript(
+        *menu, {
+                   [&](CPxlWindow&) { Click(menu->loadButton); },
+                   [&](CPxlWindow& modal) {
+                       auto* list = dynamic_cast<CSaveSlotDialog*>(&modal);
+                       ASSERT_NE(list, nullptr);
+                       ASSERT_EQ(list->Chosen(), 1);
+                       ASSERT_FALSE(list->rows[0].Enabled());
+                       clickAt(list->rows[0]);
+                       EXPECT_EQ(list->Chosen(), -1);
+                       EXPECT_FALSE(list->rows[1].marked);
+                       EXPECT_FALSE(list->okButton.Enabled());
+                       Click(list->okButton);
+                       list->PxlEvChar(13, 1);
+                   },
+                   [&](CPxlWindow& modal) {
+                       // Still the list, no box over it.
+                       auto* list = dynamic_cast<CSaveSlotDialog*>(&modal);
+                       seen.push_back(list ? "list" : "box");
+                       if (!list) {
+                           modal.EndModal(1);
+                           return;
+                       }
+                       clickAt(list->rows[4]);
+                       EXPECT_EQ(list->Chosen(), 4);
+                       EXPECT_TRUE(list->okButton.Enabled());
+                       list->PxlEvChar(27, 1);
+                   },
+                   [&](CPxlWindow& now) {
+                       seen.push_back(&now == menu ? "menu" : "other");
+                       Click(menu->quitButton);
+                   },
+               });
+    EXPECT_EQ(result, 20027u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"list", "menu"}));
+    delete menu;
+}
+
 // Saving: every slot can be chosen; a used one asks first, No keeps the
 // list, Yes answers the slot; Escape cancels.
 TEST_F(SaveSlots, SavingOverAUsedSlotAsksFirst)

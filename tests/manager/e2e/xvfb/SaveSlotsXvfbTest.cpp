@@ -63,7 +63,20 @@ TEST(SaveSlotsXvfb, TheSlotListsAndTheSavedBoxAsTheyShow)
     Click(window, 635, 522);
     ASSERT_TRUE(WaitFor([] { return LogCount("slot list load") > 0; }, 30s));
     std::this_thread::sleep_for(1500ms);
-    ASSERT_TRUE(Shoot(window, folder / "slot-list-load.png"));
+    const std::filesystem::path loadList = folder / "slot-list-load.png";
+    ASSERT_TRUE(Shoot(window, loadList));
+    // The free slot 1: no row stays chosen and OK greys; OK then loads
+    // nothing and the list stays as it was.
+    Click(window, 390, 190);
+    std::this_thread::sleep_for(800ms);
+    const std::filesystem::path freeRow = folder / "slot-list-load-free-row.png";
+    ASSERT_TRUE(Shoot(window, freeRow));
+    EXPECT_GT(Changed(Rgb(loadList), Rgb(freeRow)), 200u) << "the chosen row and OK look the same";
+    Click(window, 450, 447);
+    std::this_thread::sleep_for(1500ms);
+    const std::filesystem::path afterOk = folder / "slot-list-load-free-row-ok.png";
+    ASSERT_TRUE(Shoot(window, afterOk));
+    EXPECT_LT(Changed(Rgb(freeRow), Rgb(afterOk)), 100u) << "OK did something";
     // Escape leaves the list, EXIT the program.
     Key(window, "Escape");
     std::this_thread::sleep_for(1s);

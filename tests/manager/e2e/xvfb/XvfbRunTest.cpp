@@ -365,7 +365,8 @@ TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
 
 // A new game at the first Second Division club: its first-round draws come
 // on the first day; the first one is kept as build/e2e/draw.png while its
-// reel runs, C ends each, and the first manager menu follows.
+// reel runs and as build/e2e/draw-finish.png after FINISH, C ends each, and
+// the first manager menu follows.
 TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
 {
     TempWorkDir dir;
@@ -383,6 +384,27 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
     // The reel's names and the first rows of the list stand off their rows.
     EXPECT_GT(OffGradient(pixels, 3, 234, 329, 374), 500u) << "the reel shows no names";
     EXPECT_GT(OffGradient(pixels, 339, 114, 629, 160), 200u) << "the list's first row is empty";
+
+    // FINISH while the reel rolls: the list fills, the reel and the tie
+    // panel stop on the tie in its last row (build/e2e/draw-finish.png) and
+    // stay there.
+    Xdotool(id, "mousemove --window " + window + " 539 532 click 1");
+    std::this_thread::sleep_for(1s);
+    const std::filesystem::path finished = PictureFolder() / "draw-finish.png";
+    const std::string afterFinish = Capture(window, finished);
+    ASSERT_EQ(afterFinish.size(), kWholeWindow);
+    EXPECT_GT(OffGradient(afterFinish, 339, 457, 629, 503), 200u) << "the list's last row is empty";
+    std::this_thread::sleep_for(1500ms);
+    const std::string later = Capture(window, PictureFolder() / "draw-finish-later.png");
+    ASSERT_EQ(later.size(), kWholeWindow);
+    // The reel and the panel below it, pixel by pixel.
+    size_t moved = 0;
+    for (int y = 234; y < 539; ++y)
+        for (int x = 3; x < 329; ++x) {
+            const size_t at = (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 3;
+            moved += later.compare(at, 3, afterFinish, at, 3) != 0;
+        }
+    EXPECT_EQ(moved, 0u) << "the reel rolls on";
 
     Xdotool(id, "key --window " + window + " c");
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 936") == 2; }, 60s));
@@ -622,10 +644,51 @@ void ReturnToMenu(const std::string& window, int menus)
     std::this_thread::sleep_for(2s);
 }
 
+// GAME OPTIONS' difficulty gauge on the screen: its ten segments, bottom
+// to top, the dialog at 80,60.
+struct Box {
+    int left, top, right, bottom;
+};
+const Box kDifficultySegments[10] = {
+    {545, 364, 620, 385}, {578, 345, 644, 360}, {598, 330, 657, 341}, {611, 315, 668, 326},
+    {622, 299, 677, 311}, {632, 283, 684, 295}, {639, 266, 688, 279}, {644, 250, 690, 262},
+    {647, 234, 690, 246}, {651, 216, 688, 230},
+};
+
+// The gauge's yellow pixels in the rectangle of an 800-wide RGB picture.
+size_t YellowIn(const std::string& rgb, const Box& r)
+{
+    size_t yellow = 0;
+    for (int y = r.top; y < r.bottom && rgb.size() == kWholeWindow; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const size_t at = (static_cast<size_t>(y) * 800 + x) * 3;
+            yellow += static_cast<uint8_t>(rgb[at]) > 200 && static_cast<uint8_t>(rgb[at + 1]) > 180 &&
+                      static_cast<uint8_t>(rgb[at + 2]) < 60;
+        }
+    return yellow;
+}
+
+// The segments lit, counted up from the bottom one; -1 for no picture.
+int LitSegments(const std::string& rgb)
+{
+    if (rgb.size() != kWholeWindow)
+        return -1;
+    int lit = 0;
+    for (const Box& r : kDifficultySegments) {
+        const size_t area = static_cast<size_t>(r.right - r.left) * (r.bottom - r.top);
+        if (YellowIn(rgb, r) < area / 2)
+            break;
+        ++lit;
+    }
+    return lit;
+}
+
 // TRAINER, LINE-UP kept as build/e2e/line-up.png (its PARAM. and RATING
 // share the tactics screen's faces), with the sound options over it as
 // line-up-options.png, and left by RETURN; GAME OPTIONS over the manager
-// menu as game-options.png, left by CONTINUE; then TRAINER,
+// menu as game-options.png, TEAM ASSISTANT switched on (the gauge's figure
+// falls, and the segments it leaves go dark whole) and off again, left by
+// CONTINUE; then TRAINER,
 // TACTICS: the screen at rest kept as build/e2e/tactics.png; the
 // passing toggle pressed (lit while checked) as tactics-pressed.png, and
 // pressed again; PREDEF. TACTICS. opens the preset dialog, kept as
@@ -663,7 +726,17 @@ TEST(ManagerXvfb, TheTacticsScreenShowsItsButtonsAndItsPresetDialog)
     Click(window, 742, 466);
     ASSERT_TRUE(WaitFor([] { return LogHas("options open"); }, 60s)) << LogTail();
     std::this_thread::sleep_for(1s);
-    shoot("game-options.png", 300, 590);
+    const std::string options = shoot("game-options.png", 300, 590);
+    // TEAM ASSISTANT on, kept as game-options-team.png: the gauge darkens
+    // the segments it no longer lights whole, to their ends; then off again.
+    Click(window, 109, 263);
+    const std::string team = shoot("game-options-team.png", 300, 590);
+    const int before = LitSegments(options), after = LitSegments(team);
+    EXPECT_LT(after, before) << "the team assistant makes the game easier";
+    for (int segment = std::max(after, 0); segment < before; ++segment)
+        EXPECT_EQ(YellowIn(team, kDifficultySegments[segment]), 0u) << "segment " << segment;
+    Click(window, 109, 263);
+    EXPECT_EQ(LitSegments(shoot("game-options-back.png", 300, 590)), before);
     Click(window, 640, 455);
     ASSERT_TRUE(WaitFor([&] { return LogCount("options closed") > closed; }, 60s)) << LogTail();
     std::this_thread::sleep_for(1s);

@@ -193,6 +193,32 @@ TEST_F(CommercialInfoTest, EntryShowsRefreshmentsAndAClickShowsTheProductsOwnFig
     });
 }
 
+// The product picture covers its whole box, 188 x 133, as drawn: no band of
+// the box is left without it, for a catering product and a merchandise one.
+TEST_F(CommercialInfoTest, TheProductPictureFillsItsBox)
+{
+    FromTheMenu([&](CCommercialInfoScreen& s) {
+        for (const int k : {8, 16}) {
+            ClickMiddle(s.products[k]);
+            s.Invalidate(false);
+            main->UpdateAll();
+            shots::Keep(CPxlWindow::screenBack, "960-product-" + std::to_string(k + 1));
+            const CRectangulo box = s.boxes[0].AbsRect();
+            const int w = box.right - box.left, h = box.bottom - box.top;
+            ASSERT_EQ(w, 188);
+            ASSERT_EQ(h, 133);
+            ASSERT_EQ(s.productSurface.Width(), w) << k;
+            ASSERT_EQ(s.productSurface.Height(), h) << k;
+            int differing = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    differing += shots::Rgb(CPxlWindow::screenBack, box.left + x, box.top + y) !=
+                                 shots::Rgb(s.productSurface, x, y);
+            EXPECT_EQ(differing, 0) << "product " << k + 1;
+        }
+    });
+}
+
 TEST_F(CommercialInfoTest, AProductSumsOnlyTheOutletsThatSellIt)
 {
     struct Case {

@@ -3,6 +3,9 @@
 // shows painted whole from its ground in the same state, as a fresh opening
 // paints it: a text drawn over the one it replaced without its ground, or a
 // picture left standing under what took its place, shows as pixels apart.
+// What is compared is what the player sees, the presented screen, and the
+// picture it is composed in: a repaint composed right but presented only in
+// part leaves the old pixels on the screen.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,6 +21,9 @@ struct Repainted {
     size_t apart = 0;      // pixels that differ
     CRectangulo box;       // round them, in the window's picture
     uint32_t was = 0, fresh = 0;  // the first one, as 0xRRGGBB, before and after
+    // Where they differ: on the presented screen (a repaint not presented
+    // whole, or composed wrong), or only in the picture not yet presented.
+    bool shown = false;
 };
 
 // The dialog whose picture holds the window (the window itself when it is
@@ -25,13 +31,15 @@ struct Repainted {
 CPxlDialog* PictureOwner(CPxlWindow& shown);
 
 // Paints the window's picture whole, at once, from its ground: the dialog
-// that holds it and every control under it, each in its present state (the
-// window keeps that picture). Null `shot` names for the two pictures keep
-// none; otherwise, when they differ, both are kept as "<shot>" and
+// that holds it and every control under it, each in its present state, and
+// presents it whole (the window keeps that picture). What the loop would
+// present next is presented first. Null `shot` names for the two pictures
+// keep none; otherwise, when they differ, both are kept as "<shot>" and
 // "<shot>-fresh".
 Repainted RepaintWhole(CPxlWindow& shown, const std::string& shot = "");
 
-// "<n> pixels in <l>,<t>-<r>,<b> (<was> for <fresh>)".
+// "<n> pixels <on the screen|in the picture> in <l>,<t>-<r>,<b> (<was> for
+// <fresh>)".
 std::string Describe(const Repainted& r);
 
 } // namespace sweep

@@ -65,7 +65,6 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
-#include "platform/headless/Headless.h"
 #include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/TextWatch.h"
@@ -86,6 +85,7 @@ constexpr int kSweepBackgroundTop = 52;  // where the frame draws a screen's bac
 
 using sweep::FindCaptionedButtons;
 using sweep::Middle;
+using sweep::OnShown;
 using sweep::Press;
 using sweep::PressMiddle;
 using sweep::Step;
@@ -214,14 +214,10 @@ const DimKept kDimKept[] = {
     {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "STRENGTH", kWash},
     {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "TRAINING", kWash},
     // The card's pop-up menus write their items' small white words on the
-    // blue face every pop-up item shares at rest: 3.2:1 (lit, 5.1:1).
-    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "PHYSIO/INSUR", kPopupFace},
-    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "TACTICS", kPopupFace},
-    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "OFFERS", kPopupFace},
-    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "RENEW", kPopupFace},
-    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "SACK", kPopupFace},
-    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "TRANSFER", kPopupFace},
-    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "LOANABLE", kPopupFace},
+    // blue face every pop-up item shares at rest: 3.2:1 (lit, 5.1:1). Kept
+    // by that face, whichever word a menu holds (TRAINING on a match day,
+    // OFFER and LOAN PLAYER on another club's player).
+    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, nullptr, kPopupFace},
     // CONFIGURATION greys the values of the settings its device or its
     // sound leaves off; the disabled button writes its word twice at half
     // strength, the second pass measured on the first.
@@ -231,17 +227,20 @@ const DimKept kDimKept[] = {
 
 // The kept entry for a text short of the sweep's figure, or null. A text
 // under its entry's floor is not kept.
+// Whether two colours lie within 16 a channel of each other.
+bool NearColour(uint32_t a, uint32_t b)
+{
+    for (int shift : {16, 8, 0})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 16)
+            return false;
+    return true;
+}
+
 const DimKept* KeptFor(uint32_t screen, uint32_t colour, uint32_t ground, const std::string& text)
 {
-    const auto near = [](uint32_t a, uint32_t b) {
-        for (int shift : {16, 8, 0})
-            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 16)
-                return false;
-        return true;
-    };
     for (const DimKept& k : kDimKept)
         if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text) &&
-            (k.ground == kAnyGround || (ground != kAnyGround && near(k.ground, ground))))
+            (k.ground == kAnyGround || (ground != kAnyGround && NearColour(k.ground, ground))))
             return &k;
     return nullptr;
 }
@@ -447,10 +446,10 @@ void Note(const std::string& line) { plat::RunLogLine(line); }
 // The name of the last picture the sweep kept (or would have kept).
 std::string gLastShot;
 
-// The window painted whole at once, from its ground, against the picture its
-// own repaints left after the sweep's last click: logged as "repaint <window>
-// <pixels apart>" when they differ. Nothing the repaint lays is measured
-// again, and the window keeps the whole picture.
+// The window painted whole at once, from its ground, against what its own
+// repaints left on the screen after the sweep's last click (Repaint.h):
+// logged as "repaint <window> <pixels apart>" when they differ. Nothing the
+// repaint lays is measured again, and the window keeps the whole picture.
 void CheckRepaint(CPxlWindow& shown, const std::string& window)
 {
     // A tab under the pointer plays its caption over the tab menu, which
@@ -642,8 +641,6 @@ protected:
                 // acted on by the visit, and closed.
                 if (++modalTicks < kTicksOnADialog)
                     return;
-                if (modalTicks == kTicksOnADialog)
-                    CheckRepaint(modal, typeid(modal).name());
                 // Each captioned button's face under the pointer, then
                 // pressed, a tick each; the pointer then leaves it, which
                 // releases it without a click. A dialog shown again after a
@@ -652,6 +649,14 @@ protected:
                 if (!faced.count(&modal))
                     FindCaptionedButtons(modal, buttons);
                 const size_t face = static_cast<size_t>(modalTicks - kTicksOnADialog);
+                // Its repaints are checked as each step left it, and under
+                // each face the last tick showed, lit or held down, once a
+                // look in the sweep (the same face repaints alike wherever it
+                // stands; the check costs a whole paint of the dialog).
+                if (face == 0 ||
+                    (face <= 2 * buttons.size() &&
+                     dialogFaces.insert(sweep::LookOf(*buttons[(face - 1) / 2]) + (face % 2 ? "lit" : "held")).second))
+                    CheckRepaint(modal, typeid(modal).name());
                 if (face > 0 && face % 2 == 0 && face / 2 <= buttons.size())
                     sweep::LeaveUnclicked(*buttons[face / 2 - 1]);
                 if (face < 2 * buttons.size()) {
@@ -739,11 +744,7 @@ protected:
             const size_t steps = current ? tabs.size() + current->steps.size() : 0;
             MeasureLaid(*screen, screen->CtlId());
             Shoot(*screen, screen->CtlId(), std::to_string(step));
-            // A face held down repainted itself when pressed, as every
-            // button does; the check, which costs a whole paint, waits for
-            // the pointer's next face (and the one it left).
-            if (!sweep::FaceHeld())
-                CheckRepaint(*screen, std::to_string(screen->CtlId()));
+            CheckRepaint(*screen, std::to_string(screen->CtlId()));
             if (step < steps) {
                 Note("step " + std::to_string(step));
                 const size_t n = step++;
@@ -841,6 +842,22 @@ protected:
         }
     }
 
+    // Whether a text short of the sweep's figure was measured on the screen
+    // on a ground near the one given: a pop-up item's word on its face.
+    static bool MeasuredOn(const Seen& seen, uint32_t screen, const std::string& text, uint32_t ground)
+    {
+        const auto found = seen.dims.find(screen);
+        return found != seen.dims.end() &&
+               std::any_of(found->second.begin(), found->second.end(), [&](const std::string& dim) {
+                   // "<ratio> <colour> <ground> <box> <font> <text>"
+                   const size_t groundAt = dim.find(' ', dim.find(' ') + 1) + 1;
+                   return dim.size() > text.size() + groundAt &&
+                          dim.compare(dim.size() - text.size() - 1, std::string::npos, " " + text) == 0 &&
+                          NearColour(static_cast<uint32_t>(std::strtoul(dim.substr(groundAt, 6).c_str(), nullptr, 16)),
+                                     ground);
+               });
+    }
+
     // No text cut; every control bare at rest and every text short of its
     // contrast was kept for a reason.
     static void ExpectOnlyKept(const Seen& seen)
@@ -864,42 +881,28 @@ protected:
     Seen seen;
     HomeSweep homeScreens;
     Walk sharedFaces = sweep::SharedFaces();
+    // The looks of the dialogs' faces whose repaints were checked, lit or
+    // held down.
+    std::set<std::string> dialogFaces;
     // Sweeps under way, one inside another's play at most.
     int sweeps = 0;
 };
 
-// The card of the squad's first player: each of its three menus opened by a
-// click, shown a tick with its items at rest under the pointer, and closed as
-// the pointer leaves it; then each of its pages as its menus open them.
+// The card of the squad's first player: each of its three menus opened and
+// closed (sweep::CardMenus).
+std::vector<Step> OwnCardMenus()
+{
+    std::vector<Step> steps = {OnShown<CSquadScreen>([](CSquadScreen& s) { sweep::ClickRow(s.rows[0]); })};
+    for (Step& step : sweep::CardMenus())
+        steps.push_back(std::move(step));
+    return steps;
+}
+
+// The same card's menus, then each of its pages as its menus open them.
 std::vector<Step> CardPages()
 {
     const auto card = [](CPxlWindow& shown) { return dynamic_cast<CPlayerInfoScreen*>(&shown); };
-    std::vector<Step> steps = {[](CPxlWindow& shown) {
-        if (auto* squad = dynamic_cast<CSquadScreen*>(&shown))
-        {
-            squad->rows[0].Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
-            squad->rows[0].Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
-        }
-    }};
-    for (CGroupMenuButton CPlayerInfoScreen::*menu :
-         {&CPlayerInfoScreen::trainerMenu, &CPlayerInfoScreen::marketMenu, &CPlayerInfoScreen::followUpMenu})
-        for (int pass = 0; pass < 2; ++pass)
-            steps.push_back([card, menu, pass](CPxlWindow& shown) {
-                CPlayerInfoScreen* c = card(shown);
-                if (!c || !(c->*menu).Created())
-                    return;
-                // The pointer on the button, as a player's is: the column
-                // stays open under it; then the pointer goes back to the
-                // corner the sweep keeps it in, and the column closes as the
-                // pointer leaves it.
-                if (pass == 1) {
-                    plat::headless::SetPointer(0, 0);
-                    return;
-                }
-                const CRectangulo at = (c->*menu).AbsRect();
-                plat::headless::SetPointer((at.left + at.right) / 2, (at.top + at.bottom) / 2);
-                sweep::PressMiddle(c->*menu);
-            });
+    std::vector<Step> steps = OwnCardMenus();
     for (int (CPlayerInfoScreen::*open)(CPxlWindow&) :
          {&CPlayerInfoScreen::OpenContractPage, &CPlayerInfoScreen::OpenTrainingPage,
           &CPlayerInfoScreen::OpenPhysioPage, &CPlayerInfoScreen::OpenTacticsPage,
@@ -1278,6 +1281,8 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     for (uint32_t id : {962u, 966u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_TRUE(seen.shown.count(955u)) << "the squad's row opens the player's card";
+    for (const char* word : {"OFFER", "LOAN PLAYER"})
+        EXPECT_TRUE(MeasuredOn(seen, 955, word, kPopupFace)) << "another club's player's MARKET menu: " << word;
     std::vector<std::string> dialogs = sweep::DialogsOpened();
     for (const std::string& dialog : sweep::TeamDialogsOpened())
         dialogs.push_back(dialog);
@@ -1298,14 +1303,17 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
 // the line-up and the opponent's report, the FINANCES menu the TV offers;
 // with the full national leagues, the report at full time offers the
 // European results, and LATEST TRANSFERS every country's divisions; the
-// turn's GAME OPTIONS, and a later match of two computer clubs marked on
-// VIEW MATCHES, whose pre-match dialog opens MATCH TYPE.
+// squad's first player's card, whose TRAINER menu then offers TRAINING; the
+// turn's GAME OPTIONS (TEAM ASSISTANT switched and back), and a later match
+// of two computer clubs marked on VIEW MATCHES, whose pre-match dialog opens
+// MATCH TYPE.
 TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
 {
     PlayIntoTheSeason([] { optFullLeagues = 1; });
     bool turn = false;
     std::vector<Visit> turnVisits = {
         {0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}, {1, 956, TvOfferPick()},
+        {2, CSquadScreen::kScreenId, OwnCardMenus()},
         {2, CLatestTransfersScreen::kScreenId, {}, sweep::EveryDivisionPaged()}};
     for (Visit& v : sweep::MatchDayDialogVisits())
         turnVisits.push_back(std::move(v));
@@ -1354,6 +1362,7 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
                         999u, 986u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_NE(club->GetTvDeal(), nullptr) << "the offer picked did not become the club's deal";
+    EXPECT_TRUE(MeasuredOn(seen, 955, "TRAINING", kPopupFace)) << "the card's TRAINER menu on a match day";
     for (const std::string& dialog : sweep::MatchDayDialogsOpened())
         EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
                                 [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))

@@ -27,6 +27,7 @@
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/transfers/staff/StaffScreen.h"
 #include "manager/screens/transfers/staff/StaffSigning.h"
+#include "platform/headless/Headless.h"
 
 namespace sweep {
 namespace {
@@ -103,8 +104,8 @@ Step SubmitTerms()
     });
 }
 
-// A key for a control's look: its class, its pictures at rest, lit and
-// pressed, and its caption's colour and font.
+} // namespace
+
 std::string LookOf(CPxlWindow& c)
 {
     std::string key = typeid(c).name();
@@ -124,7 +125,29 @@ std::string LookOf(CPxlWindow& c)
     return key + colour + (c.Font() ? c.Font() : "");
 }
 
-} // namespace
+std::vector<Step> CardMenus()
+{
+    std::vector<Step> steps;
+    for (CGroupMenuButton CPlayerInfoScreen::*menu :
+         {&CPlayerInfoScreen::trainerMenu, &CPlayerInfoScreen::marketMenu, &CPlayerInfoScreen::followUpMenu})
+        for (int pass = 0; pass < 2; ++pass)
+            steps.push_back(OnShown<CPlayerInfoScreen>([menu, pass](CPlayerInfoScreen& card) {
+                if (!(card.*menu).Created())
+                    return;
+                // The pointer on the button, as a player's is: the column
+                // stays open under it; then the pointer goes back to the
+                // corner the sweep keeps it in, and the column closes as the
+                // pointer leaves it.
+                if (pass == 1) {
+                    plat::headless::SetPointer(0, 0);
+                    return;
+                }
+                const CRectangulo at = (card.*menu).AbsRect();
+                plat::headless::SetPointer((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+                PressMiddle(card.*menu);
+            }));
+    return steps;
+}
 
 Step FrameButton(CFrameButton CManagerScreen::*button)
 {
@@ -139,6 +162,17 @@ std::vector<Visit> DialogVisits()
     const Step openCard = OnShown<CTransferMarketScreen>([](CTransferMarketScreen& s) { ClickRow(s.rows[0]); });
     const Step ownCard = OnShown<CSquadScreen>([](CSquadScreen& s) { ClickRow(s.rows[0]); });
     const Step contract = CardAction(&CPlayerInfoScreen::OpenContractPage);
+    std::vector<Step> market = {openCard};
+    for (Step& step : CardMenus())
+        market.push_back(std::move(step));
+    for (const Step& step :
+         {contract, OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
+              if (card.offerPage.Created())
+                  PressMiddle(card.offerPage.exchangeButtons[0]);
+          }),
+          OnShown<CExchangePlayerDialog>([](CExchangePlayerDialog& d) { PressMiddle(d.cancelButton); }),
+          CardAction(&CPlayerInfoScreen::OnLoanPlayer), SubmitTerms()})
+        market.push_back(step);
     return {
         // CLUB PERSONNEL's SIGN and SACK; then the frame's own: GAME
         // OPTIONS where the frame has it, the help page, and the questions
@@ -150,18 +184,11 @@ std::vector<Visit> DialogVisits()
           FrameButton(&CManagerScreen::quitButton), FrameButton(&CManagerScreen::resignButton),
           FrameButton(&CManagerScreen::exitButton)},
          nullptr, StaffDialogs()},
-        // A player of another club from the market: the offer page, its
-        // exchange list (left by its CANCEL), a loan request (its weeks
-        // cancelled), then the bid, which goes to its negotiation and
-        // closes the card.
-        {2, CTransferMarketScreen::kScreenId,
-         {openCard, contract, OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
-              if (card.offerPage.Created())
-                  PressMiddle(card.offerPage.exchangeButtons[0]);
-          }),
-          OnShown<CExchangePlayerDialog>([](CExchangePlayerDialog& d) { PressMiddle(d.cancelButton); }),
-          CardAction(&CPlayerInfoScreen::OnLoanPlayer), SubmitTerms()},
-         nullptr, LoanWeeksCancelled()},
+        // A player of another club from the market: his card's menus (the
+        // MARKET menu's OFFER and LOAN PLAYER), the offer page, its exchange
+        // list (left by its CANCEL), a loan request (its weeks cancelled),
+        // then the bid, which goes to its negotiation and closes the card.
+        {2, CTransferMarketScreen::kScreenId, market, nullptr, LoanWeeksCancelled()},
         // The club's own player: new terms offered and answered, and the
         // question before he is sacked (answered no).
         {2, CSquadScreen::kScreenId, {ownCard, contract, SubmitTerms(), CardAction(&CPlayerInfoScreen::OnSack)}},
@@ -173,13 +200,6 @@ std::vector<std::string> DialogsOpened()
     return {typeid(CSignStaffDialog).name(), typeid(CSackStaffDialog).name(), typeid(CLoanDialog).name(),
             typeid(CHelpWindow).name(), "CMessageBoxDialog"};
 }
-
-namespace {
-// Whether the shared faces' walk holds a face pressed now.
-bool gFaceHeld = false;
-} // namespace
-
-bool FaceHeld() { return gFaceHeld; }
 
 Walk SharedFaces()
 {
@@ -198,17 +218,17 @@ Walk SharedFaces()
         if (s.screen != screen) {
             s.screen = screen;
             s.held = nullptr;
-            s.pressed = gFaceHeld = false;
+            s.pressed = false;
         }
         if (s.held && !s.pressed) {
             HoldDown(*s.held);
-            s.pressed = gFaceHeld = true;
+            s.pressed = true;
             return true;
         }
         if (s.held) {
             LeaveUnclicked(*s.held);
             s.held = nullptr;
-            s.pressed = gFaceHeld = false;
+            s.pressed = false;
         }
         // The frame's round buttons and tabs, then every captioned button
         // (the tab menu's entries among them).

@@ -12,6 +12,8 @@
 // cancelled: no exercise, formation or role changes.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -135,6 +137,21 @@ Walk CancelTheChoices()
     };
 }
 
+// GAME OPTIONS: TEAM ASSISTANT switched, a click a call, and switched back:
+// the difficulty gauge lights and darkens segments each way.
+Walk SwitchTheTeamAssistantTwice()
+{
+    auto clicks = std::make_shared<std::map<const CPxlWindow*, int>>();
+    return [clicks](CPxlWindow& modal) {
+        auto* options = dynamic_cast<CGameOptionsDialog*>(&modal);
+        if (!options || (*clicks)[&modal] == 2)
+            return false;
+        ++(*clicks)[&modal];
+        PressMiddle(options->Control(CGameOptionsDialog::kTeamAssistantId));
+        return true;
+    };
+}
+
 } // namespace
 
 // INJURIES: the injured put in the doctor's care one by one, until the
@@ -208,7 +225,8 @@ std::vector<Visit> MatchDayDialogVisits()
 {
     // TRAINING's frame offers GAME OPTIONS on a match day; VIEW MATCHES
     // marks a later match for the pre-match dialog.
-    return {{0, CTrainingScreen::kScreenId, {FrameButton(&CManagerScreen::gameOptionsButton)}},
+    return {{0, CTrainingScreen::kScreenId, {FrameButton(&CManagerScreen::gameOptionsButton)}, nullptr,
+             SwitchTheTeamAssistantTwice()},
             {3, CViewMatchesScreen::kScreenId, {OnShown<CViewMatchesScreen>(MarkALaterMatch)}}};
 }
 

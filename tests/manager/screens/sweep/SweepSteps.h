@@ -102,6 +102,11 @@ std::vector<Step> Press(CPxlWindow& (*control)(Screen&, int), std::vector<int> i
     return steps;
 }
 
+// On a player's card: each of its three menus opened by a click with the
+// pointer on its button, shown a tick with its items at rest, and closed as
+// the pointer leaves it; two steps a menu.
+std::vector<Step> CardMenus();
+
 // The visits that open the game's dialogs from their screens (staff, market,
 // offers, the player's card), with what they do inside them; run after the
 // sweep's screens.
@@ -173,12 +178,13 @@ bool MoreInjuredThanTheDoctorTreats(const CTeam& club);
 Visit InjuriesPastTheDoctor();
 // The states named that the sweep has not met.
 std::vector<std::string> Unseen(const std::vector<std::string>& states);
+// A key for a control's look: its class, its pictures at rest, lit and
+// pressed, and its caption's colour and font.
+std::string LookOf(CPxlWindow& c);
 // A walk on each screen before the sweep leaves it: the shared buttons (the
 // menu tabs and their entries, the frame's round buttons, the captioned
 // faces) under the pointer and pressed, each kind of face and caption colour
 // once in a sweep.
 Walk SharedFaces();
-// Whether that walk holds a face pressed now (it leaves it on its next step).
-bool FaceHeld();
 
 } // namespace sweep

@@ -3,6 +3,7 @@
 // slot edits, AUTO's standard week and the selection kept through sorting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -333,6 +334,7 @@ TEST_F(Training, ASlotEditStoresEachGroupsChoiceAndRestRemovesIt)
 
 TEST_F(Training, HoveringPreviewsAndReverseAndSortKeepTheSelection)
 {
+    FullStaff(); // AUTO then has nothing to say
     CTrainingScreen& s = OpenTraining();
     CPlayer* a = reinterpret_cast<CPlayer*>(s.rows[2].Value());
     CPlayer* b = reinterpret_cast<CPlayer*>(s.rows[5].Value());
@@ -364,7 +366,22 @@ TEST_F(Training, HoveringPreviewsAndReverseAndSortKeepTheSelection)
     EXPECT_FALSE(RowOf(s, b)->Checked());
 }
 
-TEST_F(Training, AutoLaysDownTheStandardWeekForTheCoachesThere)
+// The kinds of a player's week, in order.
+std::vector<uint32_t> Week(CTrainingPlan& plan, const CPlayer* p)
+{
+    std::vector<uint32_t> kinds;
+    for (uint32_t slot = 0; slot < kTrainingSlots; ++slot)
+        if (uint32_t kind = plan.GetExercise(p, slot))
+            kinds.push_back(kind);
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+}
+
+// AUTO lays down the standard week in place of the plan, each position's
+// exercises with a coach of their own or another the club has, in sessions
+// no larger than the coach's effect + 3 while they fit (the crowding rule's
+// divisor 4); it says which base attributes no coach of the club trains.
+TEST_F(Training, AutoLaysDownTheWeekForTheCoachesThereAndSaysWhatTheyLack)
 {
     const auto everyone = [&] {
         std::string all;
@@ -372,43 +389,105 @@ TEST_F(Training, AutoLaysDownTheStandardWeekForTheCoachesThere)
             all += Dump(slot) + "|";
         return all;
     };
+    // AUTO, and the box it shows answered; with none the screen ends.
+    const auto pressAuto = [&](CTrainingScreen& s) {
+        boxes.clear();
+        RunScript(s, {Press(s.autoButton), [&](CPxlWindow& w) {
+                          if (&w == &s)
+                              w.EndModal(1);
+                          else
+                              Answer()(w);
+                      },
+                      [](CPxlWindow& w) { w.EndModal(1); }});
+    };
+    const std::string quality = "Without a technical or tactical coach nobody trains the squad's QUALITY, which will fall.";
+    const std::string speed =
+        "Without a fitness or technical coach or a club doctor nobody trains the squad's SPEED, which will fall.";
+    const std::string stamina =
+        "Without a fitness or technical coach or a club doctor nobody trains the squad's STAMINA, which will fall.";
+    const std::string aggression = "Without a tactical coach nobody trains the squad's AGGRESSION, which will fall.";
+
     Staff({});
     CTrainingScreen& s = OpenTraining();
-    Click(s.autoButton);
-    EXPECT_EQ(everyone(), std::string(kTrainingSlots, '|'));
+    Plan().AssignPlayer(OfGroup(2), 2, 12);
+    const std::string mine = everyone();
+    pressAuto(s);
+    EXPECT_EQ(everyone(), mine);
+    EXPECT_EQ(boxes, (std::vector<std::string>{quality + " " + speed + " " + stamina + " " + aggression}));
 
+    // A doctor alone: his exercises, for speed and stamina, in every player's week.
     Staff({{kJobDoctor, 4}});
-    Click(s.autoButton);
-    EXPECT_EQ(Plan().CountPlayers(5, 4), static_cast<uint32_t>(team->squad.count));
-    EXPECT_EQ(Plan().CountPlayers(5, kTrainingAllGroups), static_cast<uint32_t>(team->squad.count));
-    for (int i = 0; i < team->squad.count; ++i)
-        EXPECT_EQ(Plan().GetExercise(team->squad.items[i], 5), 15u);
-    Plan().ClearGroup(4);
-    EXPECT_EQ(everyone(), std::string(kTrainingSlots, '|'));
+    pressAuto(s);
+    EXPECT_EQ(boxes, (std::vector<std::string>{quality + " " + aggression}));
+    const uint32_t effect = Plan().coaches[kJobDoctor]->GetEffect();
+    for (uint32_t slot = 0; slot < kTrainingSlots; ++slot) {
+        EXPECT_EQ(Plan().CountPlayers(slot, kTrainingAllGroups), Plan().CountPlayers(slot, 4)) << slot;
+        EXPECT_LE(Plan().CountPlayers(slot, 4), effect + 10) << slot;
+    }
+    EXPECT_EQ(Week(Plan(), OfGroup(1)), (std::vector<uint32_t>{14, 14, 15, 15, 15}));
+    EXPECT_EQ(Week(Plan(), OfGroup(3)), (std::vector<uint32_t>{14, 15, 15, 15}));
 
-    // The untouched slots keep what they hold.
+    // The whole staff: each position's week as the table lays it (the
+    // manager's own entry gone) and nothing to say.
     FullStaff();
-    const uint32_t untouched[] = {2, 3, 8, 9, 14, 16, 17, 18, 19, 20};
-    for (uint32_t slot : untouched)
-        Plan().AssignPlayer(OfGroup(2), slot, 12);
-    const std::string before = [&] {
-        std::string out;
-        for (uint32_t slot : untouched)
-            out += Dump(slot);
-        return out;
-    }();
-    Click(s.autoButton);
-    std::string after;
-    for (uint32_t slot : untouched)
-        after += Dump(slot);
-    EXPECT_EQ(after, before);
-    for (const auto& [group, kind, coach] : {std::tuple{0, 16u, 3u}, std::tuple{1, 3u, 1u}, std::tuple{2, 4u, 0u},
-                                             std::tuple{3, 8u, 1u}})
-        for (uint32_t n = 0; CPlayer* p = OfGroup(static_cast<uint8_t>(group), n); ++n)
-            EXPECT_TRUE(Holds(coach, 0, p, kind)) << group << " " << n;
-    // The goalkeepers' ONE-TWOS land in the technical group.
-    EXPECT_TRUE(Holds(1, 15, OfGroup(0), 9));
-    EXPECT_TRUE(Holds(4, 5, OfGroup(3), 15));
+    pressAuto(s);
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_EQ(Week(Plan(), OfGroup(0)), (std::vector<uint32_t>{5, 6, 15, 16, 17, 21, 22, 24, 24, 25, 26}));
+    EXPECT_EQ(Week(Plan(), OfGroup(1)), (std::vector<uint32_t>{1, 2, 3, 5, 6, 10, 11, 12, 12, 13, 15}));
+    EXPECT_EQ(Week(Plan(), OfGroup(2)), (std::vector<uint32_t>{1, 2, 4, 5, 6, 10, 11, 12, 12, 13, 15}));
+    EXPECT_EQ(Week(Plan(), OfGroup(3)), (std::vector<uint32_t>{1, 2, 5, 7, 8, 9, 10, 12, 12, 13, 15}));
+    for (uint32_t g = 0; g < kTrainingGroups; ++g)
+        for (uint32_t slot = 0; slot < kTrainingSlots; ++slot)
+            EXPECT_LE(Plan().CountPlayers(slot, g), Plan().coaches[g]->GetEffect() + 3) << g << " " << slot;
+    // The goalkeepers' ONE-TWOS are their own, with their coach.
+    for (uint32_t n = 0; const CPlayer* keeper = OfGroup(0, n); ++n) {
+        uint32_t inGroup3 = 0;
+        for (uint32_t slot = 0; slot < kTrainingSlots; ++slot)
+            inGroup3 += Holds(3, slot, keeper, Plan().GetExercise(keeper, slot));
+        EXPECT_EQ(inGroup3, 8u) << n;
+    }
+}
+
+// A turn from the manager menu to TRAINING and AUTO at a club whose coaches
+// cannot train its quality or aggression: the box says what it lacks, over
+// the week AUTO laid down with the coaches it has.
+TEST_F(Training, FromTheMenuAutoSaysWhatTheClubLacks)
+{
+    Staff({{kJobFitnessCoach, 6}, {kJobGoalkeepingCoach, 6}, {kJobDoctor, 6}});
+    std::string said;
+    bool pressed = false;
+    int menuSteps = 0;
+    ManagerTurn(team, 911, [&](CPxlWindow& window) {
+        auto* modal = dynamic_cast<CManagerScreen*>(&window);
+        if (!modal) {
+            main->UpdateAll();
+            shots::Keep(CPxlWindow::screenBack, "932-auto-lacks");
+            said = BoxText(window);
+            window.PxlEvChar(13, 1);
+            return;
+        }
+        if (auto* s = dynamic_cast<CTrainingScreen*>(modal)) {
+            if (!pressed) {
+                pressed = true;
+                Click(s->autoButton);
+            }
+            s->EndModal(915);
+        } else if (menuSteps++ == 0) {
+            ClickMiddle(modal->Tab(0));
+            for (uint32_t i = 0; i < modal->tabMenuCount; ++i)
+                if (modal->tabMenu[i].CtlId() == CTrainingScreen::kScreenId)
+                    Click(modal->tabMenu[i]);
+        } else {
+            modal->EndModal(915);
+        }
+    });
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(said, "Without a technical or tactical coach nobody trains the squad's QUALITY, which will fall. "
+                    "Without a tactical coach nobody trains the squad's AGGRESSION, which will fall.");
+    for (int i = 0; i < team->squad.count; ++i)
+        EXPECT_TRUE(Plan().HasPlayer(team->squad.items[i], kTrainingAnySlot)) << i;
+    for (uint32_t slot = 0; slot < kTrainingSlots; ++slot)
+        EXPECT_EQ(Plan().CountPlayers(slot, 0) + Plan().CountPlayers(slot, 1), 0u) << slot;
 }
 
 // AUTO from the TRAINER tab fills sessions with the whole squad (23): each

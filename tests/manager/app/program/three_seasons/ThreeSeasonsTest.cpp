@@ -506,12 +506,14 @@ TEST_F(ThreeSeasons, TheSecondSeasonStartsOnItsDates)
 {
     ASSERT_EQ(seen->seasons.size(), size_t(kSeasons));
     EXPECT_EQ(seen->seasons[1].start, CGameDate(20, 6, 2000));
-    EXPECT_EQ(seen->secondOffset, 371);
+    // A year of weeks on; the Inter Club Cup's first round, which would
+    // open on Saturday 17 June, waits for the change.
+    EXPECT_EQ(seen->secondOffset, 364);
     EXPECT_EQ(seen->secondFirstDates[kInterClubCupId], CGameDate(24, 6, 2000));
-    EXPECT_EQ(seen->secondFirstDates[1003], CGameDate(12, 8, 2000));
-    EXPECT_EQ(seen->secondFirstDates[1000], CGameDate(27, 8, 2000));
-    EXPECT_EQ(seen->secondFirstDates[kEnglishCupId], CGameDate(20, 11, 2000));
-    EXPECT_EQ(seen->secondLastDates[5002], CGameDate(30, 5, 2001));
+    EXPECT_EQ(seen->secondFirstDates[1003], CGameDate(5, 8, 2000));
+    EXPECT_EQ(seen->secondFirstDates[1000], CGameDate(20, 8, 2000));
+    EXPECT_EQ(seen->secondFirstDates[kEnglishCupId], CGameDate(13, 11, 2000));
+    EXPECT_EQ(seen->secondLastDates[5002], CGameDate(23, 5, 2001));
 }
 
 // Every league's groups have their sizes, every club plays in one league

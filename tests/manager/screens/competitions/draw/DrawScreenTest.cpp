@@ -275,6 +275,10 @@ TEST_F(DrawScreenTest, AnEightGroupDrawFillsTwoPagesAndMoreGroupsPagesThem)
     EXPECT_FALSE(screen->finishButton.Enabled());
     EXPECT_EQ(screen->rightGroupRows[7].team, groups[31]);
     EXPECT_EQ(screen->groupBoxes[0].caption.GetText(), std::string("GROUP E"));
+    // The reel and the panel stop on the draw's last team, as the page does.
+    EXPECT_EQ(screen->groupReel.awayLabels[CCupDrawDialog::kWindow].entry.team, groups[31]);
+    EXPECT_EQ(screen->teamPanel.children[CCupDrawLabels::kName].GetText(),
+              std::string(gTeamTable.FindById(groups[31])->name));
     ASSERT_TRUE(screen->moreGroupsButton.Enabled());
     Click(screen->moreGroupsButton);
     EXPECT_EQ(screen->groupBoxes[3].caption.GetText(), std::string("GROUP D"));
