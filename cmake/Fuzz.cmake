@@ -13,3 +13,8 @@ foreach(t fuzz_model_files fuzz_o3d_reader fuzz_bsp_map fuzz_mesh_file fuzz_piec
     add_dependencies(${t} blitvane)
   endif()
 endforeach()
+# The saved game's target plays each accepted file's day on the sample world,
+# which it writes at its start.
+if(TARGET fuzz_saved_game)
+  target_link_libraries(fuzz_saved_game PRIVATE worldfiles)
+endif()

@@ -100,7 +100,8 @@ std::string FolderMarkText(const std::vector<MarkedFile>& files)
     return text;
 }
 
-bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFault& fault)
+bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFault& fault,
+                       std::vector<MarkedFile>* files)
 {
     const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
@@ -154,6 +155,8 @@ bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFa
         else if (static_cast<unsigned long long>(st.st_size) != size)
             ok = MarkFault(fault, path,
                            "is damaged: " + std::to_string(st.st_size) + " bytes instead of " + std::to_string(size));
+        else if (files)
+            files->push_back({path, size});
         at = end + 1;
     }
     if (ok && count >= 0 && listed != count)

@@ -27,12 +27,14 @@ std::string FolderMarkText(const std::vector<MarkedFile>& files);
 // mark is missing or unreadable, or a listed file is missing or of another
 // size, or is no file or cannot be read, or the mark lists fewer files than
 // it states; `file` is then the path at fault (the mark's own name for the
-// mark) and `what` says what is wrong.
+// mark) and `what` says what is wrong. `files`, when given, receives the
+// files the mark lists (all of them when it matches).
 struct FolderFault {
     std::string file;
     std::string what;
 };
-bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFault& fault);
+bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFault& fault,
+                       std::vector<MarkedFile>* files = nullptr);
 
 // A file of the folder that no mark lists (a setting the game wrote): true
 // when it is absent or a readable file; else the fault names it.

@@ -8,6 +8,8 @@ namespace plat {
 namespace {
 std::mutex gLogLock;
 FILE* gLog = nullptr;
+std::string gWatch;
+bool gWatchMet = false;
 } // namespace
 
 bool OpenRunLog(const char* path)
@@ -36,11 +38,26 @@ bool RunLogOpen()
 void RunLogLine(const std::string& line)
 {
     std::lock_guard<std::mutex> lock(gLogLock);
+    if (!gWatch.empty() && line.compare(0, gWatch.size(), gWatch) == 0)
+        gWatchMet = true;
     if (!gLog)
         return;
     std::fwrite(line.data(), 1, line.size(), gLog);
     std::fputc('\n', gLog);
     std::fflush(gLog);
+}
+
+void WatchRunLog(const std::string& prefix)
+{
+    std::lock_guard<std::mutex> lock(gLogLock);
+    gWatch = prefix;
+    gWatchMet = false;
+}
+
+bool RunLogWatchMet()
+{
+    std::lock_guard<std::mutex> lock(gLogLock);
+    return gWatchMet;
 }
 
 uint32_t Checksum(const void* data, size_t n, uint32_t seed)

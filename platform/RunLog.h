@@ -15,6 +15,11 @@ bool RunLogOpen();
 // One line; the newline is added. Nothing happens without an open log.
 void RunLogLine(const std::string& line);
 
+// A script's wait for the game: from now on a line that begins with the
+// text marks the watch met, open log or not (an empty text ends the watch).
+void WatchRunLog(const std::string& prefix);
+bool RunLogWatchMet();
+
 // A 32-bit checksum of bytes (multiply and shift, four lanes of eight bytes), the
 // checksum of the log's present lines; a seed chains calls.
 uint32_t Checksum(const void* data, size_t n, uint32_t seed = 2166136261u);

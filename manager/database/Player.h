@@ -18,6 +18,10 @@ struct CPlayerMatchStats;
 constexpr uint8_t kPositionNone = 98;
 constexpr int kPositionCount = 18;
 constexpr int kPlayerPositions = 6;
+// 0 goalkeepers, 1 defenders, 2 midfielders, 3 forwards.
+constexpr int kPositionGroups = 4;
+// A player's insurance: 0 none, else one of the three groups.
+constexpr uint8_t kLastInsuranceGroup = 3;
 constexpr int kPlayerAttributes = 10;
 constexpr int kSetPieceSkills = 5;
 

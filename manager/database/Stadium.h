@@ -9,6 +9,9 @@ class CMvWriteBinaryFile;
 class CStadiumWorks;
 
 constexpr int kStadiumNameSize = 256;
+// More places than any ground holds: a saved game's value above it is damage
+// (a gate's places times its occupancy in percent must stay an int).
+constexpr uint32_t kMostGroundPlaces = 1000000;
 
 // A club's ground, kept by value in the stadium table.
 struct CStadium {

@@ -288,7 +288,6 @@ bool CTeam::Read(CMvReadBinaryFile& file)
 namespace {
 
 constexpr uint32_t kPreSeasonCompetition = 8000;
-constexpr uint32_t kLowestClubLevel = 12;
 
 // The pre-season competition when it is registered, else the last one registered.
 uint32_t SpecialTeamLeague()

@@ -34,6 +34,8 @@ constexpr uint32_t kExtraTeamA = 8800;
 constexpr uint32_t kExtraTeamB = 8801;
 constexpr uint32_t kNoLeague = 65535;
 constexpr uint32_t kComputerManaged = 65535;
+// Club levels run from 0, the strongest, to this.
+constexpr uint32_t kLowestClubLevel = 12;
 
 constexpr int kSetPieceKinds = 5;
 constexpr int kSetPieceTakers = 5;

@@ -7,6 +7,10 @@
 //   text <characters>   characters typed (the rest of the line)
 //   click <x> <y>    the left button pressed and released at a client point
 //   close            the window's close button
+//   repeat <n> until <text>   the steps up to the next "end" played up to n
+//                    times, left at once when the game has logged a line that
+//                    begins with the text since the block began
+//   end              the end of a repeated block (blocks do not nest)
 // Blank lines and lines starting with '#' are skipped.
 #include <algorithm>
 #include <cctype>
@@ -82,8 +86,9 @@ bool CodeOf(const std::string& name, KeyCode& out)
 bool Blank(const char* text) { return text[std::strspn(text, " \t")] == 0; }
 
 struct Step {
-    enum Kind { Wait, Key, Text, Click, Close } kind = Wait;
-    uint32_t ms = 0;
+    enum Kind { Wait, Key, Text, Click, Close, Repeat, End } kind = Wait;
+    uint32_t ms = 0;     // a wait's time; a repeat's count
+    size_t other = 0;    // a repeat's end, an end's repeat
     KeyCode key{};
     bool ctrl = false, shift = false;
     std::string text;
@@ -96,6 +101,9 @@ struct Script {
     bool active = false;
     bool waiting = false;
     uint32_t until = 0;
+    size_t repeat = 0;        // the open block's repeat step, when inBlock
+    bool inBlock = false;
+    uint32_t rounds = 0;      // the block's rounds still to play
     bool closed = false;
     uint32_t closedAt = 0;    // the virtual time of the close message
     std::string usedUpIn;     // where the run ended overdue
@@ -159,7 +167,9 @@ void PostStep(const Step& s)
         break;
     }
     case Step::Close: Post(Make(EventKind::Close)); break;
-    case Step::Wait: break;
+    case Step::Wait:
+    case Step::Repeat:
+    case Step::End: break;
     }
 }
 
@@ -170,6 +180,8 @@ bool UseScript(const std::string& text, std::string& error)
     Script script;
     std::istringstream in(text);
     std::string line;
+    bool open = false;
+    size_t openAt = 0;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t start = line.find_first_not_of(" \t");
@@ -205,6 +217,23 @@ bool UseScript(const std::string& text, std::string& error)
         } else if (word == "close") {
             s.kind = Step::Close;
             ok = Blank(rest.c_str());
+        } else if (word == "repeat") {
+            s.kind = Step::Repeat;
+            unsigned rounds = 0;
+            int used = 0;
+            ok = !open && std::sscanf(rest.c_str(), "%u until %n", &rounds, &used) == 1 && used > 0 && rounds > 0 &&
+                 rounds <= 10000 && !Blank(rest.c_str() + used);
+            s.ms = rounds;
+            s.text = ok ? rest.substr(static_cast<size_t>(used)) : "";
+            while (!s.text.empty() && std::isspace(static_cast<unsigned char>(s.text.back()))) s.text.pop_back();
+            open = ok;
+            openAt = script.steps.size();
+        } else if (word == "end") {
+            s.kind = Step::End;
+            ok = open && Blank(rest.c_str());
+            s.other = openAt;
+            if (ok) script.steps[openAt].other = script.steps.size();
+            open = false;
         } else {
             ok = false;
         }
@@ -214,8 +243,13 @@ bool UseScript(const std::string& text, std::string& error)
         }
         script.steps.push_back(s);
     }
+    if (open) {
+        error = "a repeat without its end";
+        return false;
+    }
     script.active = true;
     gScript = std::move(script);
+    WatchRunLog("");
     return true;
 }
 
@@ -237,15 +271,38 @@ void EndUsedUpScript(const std::string& where)
 
 const std::string& ScriptUsedUpIn() { return gScript.usedUpIn; }
 
-void StopScript() { gScript = Script{}; }
+void StopScript()
+{
+    gScript = Script{};
+    WatchRunLog("");
+}
 
 void RunScript()
 {
     Script& s = gScript;
     if (!s.active || s.closed || !NewestWindow()) return;
     while (s.next < s.steps.size()) {
+        // A block whose line has come is left before its next step.
+        if (s.inBlock && RunLogWatchMet()) {
+            s.next = s.steps[s.repeat].other + 1;
+            s.inBlock = s.waiting = false;
+            WatchRunLog("");
+            continue;
+        }
         const Step& step = s.steps[s.next];
-        if (step.kind == Step::Wait) {
+        if (step.kind == Step::Repeat) {
+            s.repeat = s.next;
+            s.inBlock = true;
+            s.rounds = step.ms;
+            WatchRunLog(step.text);
+        } else if (step.kind == Step::End) {
+            if (--s.rounds > 0) {
+                s.next = step.other + 1;
+                continue;
+            }
+            s.inBlock = false;
+            WatchRunLog("");
+        } else if (step.kind == Step::Wait) {
             if (!s.waiting) {
                 s.waiting = true;
                 s.until = TimeGetTime() + step.ms;

@@ -134,13 +134,24 @@ void CPxlMainWindow::DoPaint(const CRectangulo& r) {
     if (u.left < u.right && u.top < u.bottom) owner->updatePending = 1;
 }
 
+namespace {
+
+void FocusWithinTheModal() {
+    CPxlWindow* modal = CPxlWindow::ModalWindow();
+    CPxlWindow* focus = CPxlWindow::KeyboardFocusWindow();
+    if (modal && (!focus || focus->RDisabledForModal())) modal->SetKeyboardFocus();
+}
+
+} // namespace
+
 void CPxlMainWindow::DoChar(uint16_t character, uint16_t repeat) {
+    FocusWithinTheModal();
     if (ValidAPI() && focusWindow) focusWindow->PxlEvChar(character, repeat);
 }
 
 void CPxlMainWindow::DoKeyDown(uint16_t scanCode, uint16_t repeat, uint16_t virtualKey) {
     keyboardMap[scanCode & 0x1FF] = 1;
-    if (!focusWindow && modalWindow) modalWindow->SetKeyboardFocus();
+    FocusWithinTheModal();
     if (ValidAPI() && focusWindow) focusWindow->PxlEvKeyDown(scanCode, repeat, virtualKey);
 }
 
@@ -156,7 +167,13 @@ void CPxlMainWindow::DoLButtonDown(CPunto p, uint16_t keys) {
     lastMouseDown = p;
     CliToAbs(lastMouseDown);
     if (hostWindow) plat::SetCapture(hostWindow);
-    if (CPxlWindow* w = MousePointWindow(p)) w->Pxl_OnLButtonDown(p, keys);
+    CPunto at = p;
+    if (CPxlWindow* w = MousePointWindow(p)) {
+        w->Pxl_OnLButtonDown(p, keys);
+    } else if (modalWindow && modalWindow != this) {
+        // A press outside the modal window reaches nothing; the modal window hears of it.
+        if (CPxlWindow* under = PointWindow(at); under && under != this) modalWindow->PxlEvPressOutside(*under);
+    }
 }
 
 void CPxlMainWindow::DoLButtonUp(CPunto p, uint16_t keys) {

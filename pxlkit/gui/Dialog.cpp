@@ -196,10 +196,16 @@ void CPxlDialog::PxlEvChar(uint16_t character, uint16_t repeat) {
 }
 
 void CPxlDialog::PxlEvKeyDown(uint16_t key, uint16_t repeat, uint16_t virtualKey) {
-    if (key == kKeyInsertExtended && (keyboardMap[kKeyCtrl] || keyboardMap[kKeyRightCtrl]) &&
-        (keyboardMap[kKeyShift] || keyboardMap[kKeyRightShift]))
-        SaveScreenshot();
+    TakeScreenshotKey(key);
     CPxlWindow::PxlEvKeyDown(key, repeat, virtualKey);
+}
+
+bool CPxlDialog::TakeScreenshotKey(uint16_t key) {
+    if (key != kKeyInsertExtended || !(keyboardMap[kKeyCtrl] || keyboardMap[kKeyRightCtrl]) ||
+        !(keyboardMap[kKeyShift] || keyboardMap[kKeyRightShift]))
+        return false;
+    SaveScreenshot();
+    return true;
 }
 
 void CPxlDialog::SaveScreenshot() {

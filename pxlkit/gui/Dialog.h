@@ -53,6 +53,10 @@ enum : uint32_t {
     kNcListSelDblClicked = 21,
 };
 
+// The characters that answer a dialog from the keyboard: Enter for its OK,
+// Escape for its CANCEL.
+inline constexpr uint32_t kPxlKeyEnter = 13, kPxlKeyEscape = 27;
+
 // The window that owns controls: it hears their notifications through its
 // message map, turns typed keys into clicks, owns groups of controls and,
 // when top-level, composes its frame in its buffer.
@@ -89,6 +93,10 @@ public:
     uint32_t AcceleratorId(uint16_t character, bool recursive);
     uint16_t AcceleratorAsc(uint32_t id, bool recursive);
     const CLista<CPxlAccelerator>& Accelerators() const { return accelerators; }
+    // Ctrl+Shift+Insert writes the dialog's picture to the next free
+    // "screenNN.bmp": true when the key was that one. A modal control that
+    // is no dialog hands its keys here for its screen.
+    bool TakeScreenshotKey(uint16_t key);
 
     void AddCtrlToGroup(CPxlWindow* window, int16_t group);
     void CloseCtrlGroup(int16_t group);

@@ -118,6 +118,9 @@ public:
     bool DestroyMFCWindow(uint16_t) { return false; }
     void* GetMFCWindow(uint16_t) { return nullptr; }
     void DoPaint(const CRectangulo& r);
+    // A key goes to the focus window, which lies within the modal window: a
+    // focus outside it (none yet, or a window made behind a box, which took
+    // the focus as it was made) passes to the modal window first.
     void DoChar(uint16_t character, uint16_t repeat);
     void DoKeyDown(uint16_t scanCode, uint16_t repeat, uint16_t virtualKey);
     void DoKeyUp(uint16_t scanCode);

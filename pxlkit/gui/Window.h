@@ -87,6 +87,9 @@ public:
     virtual void PxlEvMouseLDown(CPunto point, uint16_t keys);
     virtual void PxlEvMouseLUp(CPunto point, uint16_t keys);
     virtual void PxlEvMouseLDblClick(CPunto, uint16_t) {}
+    // The modal window hears a left press on a window outside it, which the
+    // press does not reach.
+    virtual void PxlEvPressOutside(CPxlWindow&) {}
     virtual void PxlEvMouseRDown(CPunto point, uint16_t keys);
     virtual void PxlEvMouseRUp(CPunto point, uint16_t keys);
     virtual void PxlEvMouseRDblClick(CPunto, uint16_t) {}

@@ -63,6 +63,9 @@ int CHelpWindow::Create(CPxlWindow* par, const char*, const char* page) {
     okButton.SetFont("helcb11");
     okButton.SetImage(okOnPicture, okOnMask, 2, 0, 50, 0);
     okButton.SetImage(okOffPicture, okOffMask, 0, 0, 50, 0);
+    // OK is the page's only answer: Enter and Escape both close it.
+    AddAccelerator(kPxlKeyEnter, kOkId);
+    AddAccelerator(kPxlKeyEscape, kOkId);
     if (CPxlMainWindow* main = CPxlMainWindow::MainWnd()) main->DoUpdate();
     ChangeCursor("Wait");
     const bool shown = explorer.Create(this, kPageArea) && (explorer.SetFontSize(kPageFontSize), true) &&

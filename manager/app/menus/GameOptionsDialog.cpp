@@ -246,6 +246,9 @@ int CGameOptionsDialog::Create(CPxlWindow* parent)
     }
     continueButton.Create(this, CRectangulo(500, 380, 620, 410), "CONTINUE", 0, kContinueId, kWhite, kPanel);
     continueButton.SetFont("helncb12");
+    // CONTINUE is the dialog's only answer: Enter's and Escape's.
+    AddAccelerator(kPxlKeyEnter, kContinueId);
+    AddAccelerator(kPxlKeyEscape, kContinueId);
     descriptionBox.Create(this, CRectangulo(20, 412, 480, 476), "", 0x800, 0, kWhite, CColor(kNoColour));
     descriptionBox.SetFont("helneb9");
     descriptionBox.SetMargin(0);

@@ -18,7 +18,6 @@ namespace {
 constexpr uint32_t kYesOrNo = 6;
 constexpr uint32_t kOkBox = 1;
 constexpr uint32_t kRowStyle = 0x200000 | 0x800;
-constexpr uint32_t kEnter = 13, kEscape = 27;
 constexpr uint8_t kScanUp = 0x48, kScanDown = 0x50;
 const CColor kGrey(96, 104, 120);
 const CColor kSaveSlotDialogButtonText(255, 223, 0);
@@ -195,8 +194,8 @@ bool CSaveSlotDialog::Create(CPxlWindow* parent, bool forSaving)
         HearOverPlate(b.button, buttonOffMask);
         b.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     }
-    AddAccelerator(kEnter, kOkId);
-    AddAccelerator(kEscape, kCancelId);
+    AddAccelerator(kPxlKeyEnter, kOkId);
+    AddAccelerator(kPxlKeyEscape, kCancelId);
     // The first row that can be chosen starts chosen.
     for (int i = 0; i < count; ++i)
         if (rows[i].Enabled()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
 
 #include "manager/app/frame/GameButtons.h"
 #include "manager/app/frame/MessageBoxes.h"
@@ -65,6 +66,16 @@ void WriteCaptions(CPxlDrawContext& ctx, const Caption* captions, size_t count)
     for (size_t i = 0; i < count; ++i)
         ctx.Text(captions[i].text, captions[i].box, 256, 0);
     ctx.SetStyle(style);
+}
+
+// The screen owns the new list or strip before its Create, which loads its
+// font and pictures and throws for a damaged one: a set-up stopped there
+// leaves nothing behind.
+template <class T> T* NewOwnedBy(CLista<T*>& owner)
+{
+    std::unique_ptr<T> made(NewOrThrow<T>());
+    owner.Add(made.get());
+    return made.release();
 }
 
 } // namespace
@@ -190,9 +201,7 @@ CListTabStrip* CPlayerListScreen::TabStrip(int32_t index) const
 
 void CPlayerListScreen::AddPlayerList(int32_t x, int32_t y, int32_t view, int32_t layoutMode, int32_t unused)
 {
-    auto* list = NewOrThrow<CPlayerList>();
-    list->Create(this, x, y, view, layoutMode, unused);
-    lists.Add(list);
+    NewOwnedBy(lists)->Create(this, x, y, view, layoutMode, unused);
 }
 
 void CPlayerListScreen::CloseList(int32_t list)
@@ -203,9 +212,7 @@ void CPlayerListScreen::CloseList(int32_t list)
 
 void CPlayerListScreen::AddTabStrip(int32_t x, int32_t y)
 {
-    auto* strip = NewOrThrow<CListTabStrip>();
-    strip->Create(this, x, y);
-    tabStrips.Add(strip);
+    NewOwnedBy(tabStrips)->Create(this, x, y);
 }
 
 void CPlayerListScreen::AttachTabStrip(int32_t list, int32_t strip)

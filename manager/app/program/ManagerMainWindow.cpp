@@ -1,6 +1,8 @@
 #include "manager/app/program/ManagerMainWindow.h"
 
 #include <cstdio>
+#include <strings.h>
+#include <vector>
 #include <new>
 #include <string>
 
@@ -21,12 +23,14 @@
 #include "manager/database/Team.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderMark.h"
 #include "platform/HostWindow.h"
 #include "platform/Random.h"
 #include "platform/RunLog.h"
 #include "platform/Time.h"
 #include "pxlkit/core/CpuId.h"
 #include "pxlkit/core/PxlException.h"
+#include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 int32_t gExitCode = 0;
@@ -75,6 +79,27 @@ void RequireLoaded(const CLoadResult& result)
     if (result.FileMissing())
         throw CPxlException(result.FileName().c_str(), kPxlErrorFileNotFound);
     result.ThrowIfFailed();
+}
+
+// Every bitmap font the fonts' mark lists, loaded at the start: a file of its
+// size that describes no font stops the start with the box that names it,
+// as the first font asked for does, rather than a screen met a season later.
+// A folder without the mark (a test's) finds its fonts as they are asked for.
+void RequireMarkedFonts()
+{
+    constexpr const char kFolder[] = "WinFonts/";
+    constexpr const char kEnd[] = ".fnt";
+    const size_t folder = sizeof kFolder - 1, end = sizeof kEnd - 1;
+    plat::FolderFault fault;
+    std::vector<plat::MarkedFile> files;
+    if (!plat::FolderMatchesMark(".", plat::kFontsMark, fault, &files))
+        return;
+    for (const plat::MarkedFile& file : files) {
+        const std::string& path = file.path;
+        if (path.size() > folder + end && path.compare(0, folder, kFolder) == 0 &&
+            strcasecmp(path.c_str() + path.size() - end, kEnd) == 0)
+            PxlGetFontInfo(path.substr(folder, path.size() - folder - end).c_str());
+    }
 }
 
 } // namespace
@@ -183,6 +208,7 @@ void CManagerMainWindow::StartUp()
     plat::SRand(plat::StartSeed());
     RequireLoaded(gCountryTable.Load());
     RequireLoaded(gMessageTemplates.Load());
+    RequireMarkedFonts();
     LoadFrameImages();
     LoadSharedPictures();
     progressWindow.Create(this);

@@ -108,8 +108,10 @@ void Catering(IO& io, CCatering& c)
 template <class IO>
 void Works(IO& io, CStadiumWorks& w)
 {
-    io.All(w.clubLevel, w.capacity, w.additionalCapacity, w.underSoilHeating, w.cateringOutletCount,
-           w.expansionUnderWay);
+    io.V(w.clubLevel);
+    io.Range(w.capacity, 0, kMostGroundPlaces, "a ground's capacity");
+    io.Range(w.additionalCapacity, 0, kMostGroundPlaces, "a ground's capacity");
+    io.All(w.underSoilHeating, w.cateringOutletCount, w.expansionUnderWay);
     for (CStadiumStand& stand : w.stands) {
         for (CStadiumSection& s : stand.sections) {
             // The capacity tables are looked up by kind.

@@ -62,6 +62,10 @@ public:
     }
     // A fixed text field: its bytes as they are; reading checks the terminator.
     template <size_t N> void Chars(char (&a)[N]) { w.Bytes(a, N); }
+    // A value that indexes a table; reading refuses one past `high`.
+    template <class T> void Within(T& v, uint32_t, const char*) { (*this)(v); }
+    // A position code of the pitch, or none.
+    void Position(uint8_t& v) { (*this)(v); }
 
     // Two owned texts kept back to back in one buffer.
     void Names(char*& buffer, char*& first, char*& second)
@@ -169,6 +173,20 @@ public:
         if (!std::memchr(a, 0, N))
             r.Fail("a name without its end");
     }
+    template <class T> void Within(T& v, uint32_t high, const char* what)
+    {
+        const size_t at = r.Offset();
+        (*this)(v);
+        if (v > high)
+            r.FailAt(at, std::string(what) + " of " + std::to_string(v));
+    }
+    void Position(uint8_t& v)
+    {
+        const size_t at = r.Offset();
+        v = r.U8();
+        if (v >= kPositionCount && v != kPositionNone)
+            r.FailAt(at, "a position code of " + std::to_string(v));
+    }
     void Finite(bool finite, size_t at) const
     {
         if (lenient && !finite)
@@ -248,9 +266,9 @@ public:
     const CStadiumTable& stadia;
     const CCoachTable& coaches;
     const bool lenient;
-    // Where the last team's current tactic and the last player's line-up
-    // slot were read, for the checks of a turn's record.
-    size_t tacticAt = 0, slotAt = 0;
+    // Where the last player's line-up slot was read, for the checks of a
+    // turn's record.
+    size_t slotAt = 0;
 };
 
 // One record's references: each looked up by its own id, as the record
@@ -270,7 +288,9 @@ public:
 
 template <class IO> void StadiumFields(IO& io, CStadium& s)
 {
-    io(s.id), io(s.capacity), io(s.extraCapacity);
+    io(s.id);
+    io.Within(s.capacity, kMostGroundPlaces, "a ground's capacity");
+    io.Within(s.extraCapacity, kMostGroundPlaces, "a ground's capacity");
     io.Chars(s.name);
     io(s.pitchWidth), io(s.pitchLength), io(s.recordByte), io(s.latitude);
     // The works belong to the human club's part of the saved game.
@@ -293,7 +313,11 @@ template <class IO> void PlayerFields(IO& io, CPlayer& p)
 {
     io(p.id), io(p.recordId), io(p.homeTeamId);
     io.Names(p.namesBuffer, p.firstName, p.secondName);
-    io(p.teamId), io(p.recordBytes), io(p.positionGroup), io(p.positions), io(p.currentPosition);
+    io(p.teamId), io(p.recordBytes);
+    io.Within(p.positionGroup, kPositionGroups - 1, "a position group");
+    for (uint8_t& code : p.positions)
+        io.Position(code);
+    io.Position(p.currentPosition);
     if constexpr (IO::kReading)
         io.slotAt = io.r.Offset();
     io(p.lineupSlot), io(p.nationality), io(p.secondSlot), io(p.injuryCounter), io(p.leagueCountry);
@@ -316,7 +340,8 @@ template <class IO> void PlayerFields(IO& io, CPlayer& p)
     io(p.byteA), io(p.transferCountdown), io(p.trainingFlag);
     io(p.injury.weeksLeft), io(p.injury.weeksTotal), io(p.injury.type), io(p.injury.treatment);
     io(p.attributes), io(p.fitness), io(p.byteC), io(p.ceilings), io(p.fitnessLastWeek);
-    io(p.formA), io(p.formB), io(p.happinessBase), io(p.happiness), io(p.insuranceGroup);
+    io(p.formA), io(p.formB), io(p.happinessBase), io(p.happiness);
+    io.Within(p.insuranceGroup, kLastInsuranceGroup, "an insurance group");
     io(p.status), io(p.statusCount);
     io.List(p.cards, 4, [&io](CCardEntry& e) { io(e.competitionId), io(e.valueA), io(e.valueB); });
     io.List(p.statuses, 4, [&io](CStatusEntry& e) { io(e.competitionId), io(e.status), io(e.count); });
@@ -342,11 +367,18 @@ template <class IO> void TeamFields(IO& io, CTeam& t)
     io.Ids(t.listC);
     io(t.leagueId);
     io.Ids(t.listD);
-    io(t.valueE), io(t.previousLeagueId), io(t.clubLevel);
+    io(t.valueE), io(t.previousLeagueId);
+    io.Within(t.clubLevel, kLowestClubLevel, "a club level");
+    size_t tacticAt = 0;
     if constexpr (IO::kReading)
-        io.tacticAt = io.r.Offset();
+        tacticAt = io.r.Offset();
     io(t.currentTactic);
     io.List(t.tactics, kTacticSlots * 4 * kTacticZones * 2, [&io](CTactic& tactic) { TacticFields(io, tactic); });
+    // A team without tactics keeps the slot 0 it was made with.
+    if constexpr (IO::kReading)
+        if (t.currentTactic >= static_cast<uint32_t>(std::max(t.tactics.count, 1)))
+            io.r.FailAt(tacticAt, "a tactic slot of " + std::to_string(t.currentTactic) + " where the team has " +
+                                      std::to_string(t.tactics.count));
     io(t.valueU);
     io.Ids(t.listG);
     io(t.inLeague), io(t.flagH), io(t.flagI), io(t.recordBytes), io(t.leagueCountry), io(t.recordByteJ);
@@ -413,8 +445,9 @@ template <class IO> void EntryLists(IO& io, CPlayerStatsEntry& e)
     PointerList(io, e.totalLines, 56, LineFields<IO>);
     PointerList(io, e.leagueLines, 56, LineFields<IO>);
     PointerList(io, e.otherLines, 56, LineFields<IO>);
-    if (e.totalLines.count != e.leagueLines.count || e.totalLines.count != e.otherLines.count)
-        throw CSaveError("a player's statistics lines of unequal lengths");
+    if constexpr (IO::kReading)
+        if (e.totalLines.count != e.leagueLines.count || e.totalLines.count != e.otherLines.count)
+            io.r.Fail("a player's statistics lines of unequal lengths");
 }
 
 // ---- the working files -----------------------------------------------------
@@ -755,10 +788,6 @@ void ReadTeamRecord(CSaveReader& r, CTeam& into, const CSavedDatabase* tables)
     In io(r, tables ? tables->players : gPlayerTable, tables ? tables->stadia : gStadiumTable,
           tables ? tables->coaches : gCoachTable, true);
     TeamFields(io, into);
-    // A team without tactics keeps the slot 0 it was made with.
-    if (into.currentTactic >= static_cast<uint32_t>(std::max(into.tactics.count, 1)))
-        r.FailAt(io.tacticAt, "a tactic slot of " + std::to_string(into.currentTactic) + " where the team has " +
-                                  std::to_string(into.tactics.count));
     // A player the day has not made (or has taken) is no member.
     for (CLista<CPlayer*>* list : {&into.squad, &into.youthTeam}) {
         int kept = 0;

@@ -18,7 +18,6 @@ using clubsave::CFieldsIn;
 
 namespace {
 
-constexpr uint8_t kMaxInsuranceGroup = 3;
 constexpr uint32_t kMaxInsured = 255;
 constexpr int32_t kMaxTvOffers = 64;
 
@@ -92,7 +91,7 @@ void Play(uint8_t kind, CSaveReader& in, CTeam& team, bool act)
         for (uint32_t i = 0; i < n; ++i) {
             const uint32_t id = in.U32();
             const uint8_t group = in.U8();
-            if (group > kMaxInsuranceGroup)
+            if (group > kLastInsuranceGroup)
                 io.Fail("an insurance group of " + std::to_string(group));
             // A player the day has taken from the club is passed over.
             if (CPlayer* p = act ? team.FindPlayerById(id) : nullptr)

@@ -114,6 +114,17 @@ CTeam* TeamArg(CSaveReader& in, const Tables& t)
     return team;
 }
 
+// The club whose own state a call sets (its record, settings, inboxes, staff,
+// youth, business): a managed one, whose turn the day ran. A bid or a loan
+// request may come from any club.
+CTeam* OwnTeamArg(CSaveReader& in, const Tables& t)
+{
+    CTeam* team = TeamArg(in, t);
+    if (t.strict && !team->IsHumanManaged())
+        in.Fail("a call on the club " + std::to_string(team->id) + ", which no manager runs");
+    return team;
+}
+
 uint32_t PlayerIdArg(CSaveReader& in, const Tables& t, bool noneAllowed = false)
 {
     const uint32_t id = in.U32();
@@ -169,7 +180,7 @@ struct TeamSettings {
 TeamSettings ReadSettings(CSaveReader& in, const Tables& t)
 {
     TeamSettings s;
-    s.team = TeamArg(in, t);
+    s.team = OwnTeamArg(in, t);
     const size_t tacticAt = in.Offset();
     s.currentTactic = in.Ranged(0, kMaxTactics - 1, "a tactic slot");
     s.tactics.resize(in.Count(sizeof(CTactic) / 2, kMaxTactics));
@@ -270,7 +281,7 @@ struct InboxState {
 InboxState ReadInboxes(CSaveReader& in, const Tables& t)
 {
     InboxState s;
-    s.team = TeamArg(in, t);
+    s.team = OwnTeamArg(in, t);
     clubsave::CFieldsIn io(in);
     for (std::vector<CManagerMessage>& inbox : s.inboxes) {
         inbox.resize(in.Count(26, kMaxMessages));
@@ -362,7 +373,7 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
     }
     case kTurnWithdraw:
     case kTurnRelease: {
-        CTeam* team = TeamArg(in, t);
+        CTeam* team = kind == kTurnRelease ? OwnTeamArg(in, t) : TeamArg(in, t);
         const uint32_t playerId = PlayerIdArg(in, t);
         CPlayer* player = act ? t.players.FindById(playerId) : nullptr;
         if (player && kind == kTurnWithdraw)
@@ -389,7 +400,7 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         return;
     }
     case kTurnAnswer: {
-        CTeam* team = TeamArg(in, t);
+        CTeam* team = OwnTeamArg(in, t);
         const uint32_t category = in.Ranged(0, kSenderCategories - 1, "an inbox");
         CManagerMessage message;
         message.id = in.U32();
@@ -404,7 +415,7 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         return;
     }
     case kTurnSignStaff: {
-        CTeam* team = TeamArg(in, t);
+        CTeam* team = OwnTeamArg(in, t);
         const uint32_t job = JobArg(in);
         const uint32_t candidate = in.Ranged(0, kMaxCandidates - 1, "a staff candidate");
         if (act)
@@ -412,14 +423,14 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         return;
     }
     case kTurnSackStaff: {
-        CTeam* team = TeamArg(in, t);
+        CTeam* team = OwnTeamArg(in, t);
         const uint32_t job = JobArg(in);
         if (act)
             turnlog::SackStaff(*team, job);
         return;
     }
     case kTurnPromote: {
-        CTeam* team = TeamArg(in, t);
+        CTeam* team = OwnTeamArg(in, t);
         const uint32_t playerId = PlayerIdArg(in, t);
         const bool rated = in.Bool();
         if (act)
@@ -427,14 +438,14 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         return;
     }
     case kTurnTreat: {
-        CTeam* team = TeamArg(in, t);
+        CTeam* team = OwnTeamArg(in, t);
         const uint32_t playerId = PlayerIdArg(in, t);
         if (act)
             team->ApplyDoctorToInjury(playerId);
         return;
     }
     case kTurnClubState: {
-        CTeam* team = TeamArg(in, t);
+        CTeam* team = OwnTeamArg(in, t);
         ownclub::Play(in, *team, t.fresh, act, t.read);
         if (act)
             turnlog::ScreenClosed();
@@ -461,7 +472,7 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         return;
     }
     case kTurnOfferAnswer: {
-        CTeam* team = TeamArg(in, t);
+        CTeam* team = OwnTeamArg(in, t);
         const uint32_t playerId = PlayerIdArg(in, t);
         const uint32_t bidder = in.U32();
         const bool accept = in.Bool();
@@ -472,7 +483,7 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
     default:
         if (!turnbusiness::IsKind(kind))
             in.Fail("a call of kind " + std::to_string(kind) + ", which does not exist");
-        CTeam* team = TeamArg(in, t);
+        CTeam* team = OwnTeamArg(in, t);
         turnbusiness::Play(kind, in, *team, act);
         if (act)
             turnlog::ScreenClosed();

@@ -119,6 +119,8 @@ int CLoanApplicationDialog::Create(CPxlWindow* parent, CTeam* club, CBoardPictur
 
     CreateLabelButton(ok, this, CRectangulo(73, 105, 73 + 81, 105 + 21), "OK", kOkId, pictures);
     CreateLabelButton(cancel, this, CRectangulo(170, 105, 170 + 81, 105 + 21), "CANCEL", kCancelId, pictures);
+    AddAccelerator(kPxlKeyEnter, kOkId);
+    AddAccelerator(kPxlKeyEscape, kCancelId);
     CreateArrow(amountUp, this, CPunto(220, 44), kAmountUpId, true, pictures);
     CreateArrow(amountDown, this, CPunto(134, 44), kAmountDownId, false, pictures);
     CreateArrow(termUp, this, CPunto(197, 68), kTermUpId, true, pictures);

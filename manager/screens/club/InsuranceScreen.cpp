@@ -200,6 +200,7 @@ int CInsurancePolicyDialog::Create(CPxlWindow* parent, CPlayer* insured)
 
     LoadButtons(buttonOn, buttonOnMask, buttonOff, buttonOffMask);
     CreateTextButton(ok, this, CRectangulo(41, 130, 41 + 95, 130 + 34), "OK", 0x800, kOkId);
+    AddAccelerator(kPxlKeyEnter, kOkId);
     Dress(ok, buttonOn, buttonOnMask, buttonOff, buttonOffMask);
     CreateTextButton(none, this, CRectangulo(314, 130, 314 + 95, 130 + 34), "NONE", 0x20800, kNoneId);
     Dress(none, buttonOn, buttonOnMask, buttonOff, buttonOffMask);

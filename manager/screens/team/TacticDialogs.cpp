@@ -75,6 +75,7 @@ uint32_t CRolesDialog::Create(CPxlWindow* parent, CPunto at, CPlayer* shown)
     LoadMask(cancelOnMask, "Graficos\\alineacion\\bot_on_alpha.bmp");
     LoadMask(cancelOffMask, "Graficos\\alineacion\\bot_off_alpha.bmp");
     cancelButton.Create(this, CRectangulo(73, 348, 73 + 95, 348 + 34), "CANCEL", 0x800, kCancelId, kBlack, kWhite);
+    AddAccelerator(kPxlKeyEscape, kCancelId);
     cancelButton.SetImage(cancelOn, cancelOnMask, 2, 0, 0, 0);
     cancelButton.SetImage(cancelOff, cancelOffMask, 0, 0, 0, 0);
     HearOverPlate(cancelButton, cancelOffMask);
@@ -164,6 +165,7 @@ uint32_t CPredefinedTacticsDialog::Create(CPxlWindow* parent)
     LoadPicture(buttonOff, "Graficos\\alineacion\\bot_off.bmp");
     LoadMask(buttonMask, "Graficos\\alineacion\\bot_on_alpha.bmp");
     cancelButton.Create(this, CRectangulo(160, 350, 255, 384), "CANCEL", 0, kCancelId, kBlack, kWhite);
+    AddAccelerator(kPxlKeyEscape, kCancelId);
     cancelButton.SetImage(buttonOff, buttonMask, 0, 0, 0, 0);
     cancelButton.SetImage(buttonOn, buttonMask, 2, 0, 0, 0);
     cancelButton.SetImage(buttonOn, buttonMask, 3, 0, 0, 0);

@@ -192,6 +192,7 @@ uint32_t CTrainingPlanEditor::Create(CPxlWindow* parent, int32_t x, int32_t y, c
 
     LoadButtonPictures(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     MakeCancel(cancelButton, this, CPunto(114, 500), buttonOn, buttonOnMask, buttonOff, buttonOffMask, kCancelId);
+    AddAccelerator(kPxlKeyEscape, kCancelId);
 
     char text[32];
     FormatSlotDate(text, sizeof text, slot);
@@ -291,6 +292,9 @@ uint32_t CTrainerPanel::Create(CPxlWindow* parent, int32_t x, int32_t y, CTeam* 
     }
     LoadButtonPictures(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     MakeCancel(cancelButton, this, CPunto(116, 458), buttonOn, buttonOnMask, buttonOff, buttonOffMask, kCancelId);
+    // The panel only informs: CANCEL is its only answer, Enter's and Escape's.
+    AddAccelerator(kPxlKeyEnter, kCancelId);
+    AddAccelerator(kPxlKeyEscape, kCancelId);
     for (uint32_t job = 0; job < static_cast<uint32_t>(kRows); ++job)
         rows[job].Create(this, kTrainerPosts[job].at.x, kTrainerPosts[job].at.y, team, job);
     SetOpenMode(6);

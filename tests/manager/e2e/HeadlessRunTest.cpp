@@ -324,6 +324,11 @@ TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)
         {"wait 100\nclick 5\n", "line 2: cannot read \"click 5\""},
         {"# a wait that runs into a key\nwait 100key c\n", "line 2: cannot read \"wait 100key c\""},
         {"wait 100 \nkey c\nclose now\n", "line 3: cannot read \"close now\""},
+        {"repeat 3 until turn\nkey c\n", "a repeat without its end"},
+        {"wait 100\nend\n", "line 2: cannot read \"end\""},
+        {"repeat 0 until turn\nend\n", "line 1: cannot read \"repeat 0 until turn\""},
+        {"repeat 2 until\nend\n", "line 1: cannot read \"repeat 2 until\""},
+        {"repeat 2 until a\nrepeat 2 until b\nend\nend\n", "line 2: cannot read \"repeat 2 until b\""},
     };
     for (const auto& c : cases) {
         const RunResult r = Run(c.script);
@@ -331,6 +336,17 @@ TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)
         EXPECT_NE(Read("stderr.txt").find(c.error), std::string::npos) << Read("stderr.txt");
         EXPECT_TRUE(r.log.empty()) << c.script;
     }
+}
+
+// A repeated block is left as soon as the log has its line: C pressed at
+// the first menu until the next turn begins ends one turn, not the ten the
+// block could press.
+TEST_F(HeadlessRun, ARepeatedBlockStopsAtItsLine)
+{
+    const RunResult r = Played(headlessrun::AtTheFirstMenu(
+        std::string(headlessrun::kAssistTeam) + "repeat 10 until turn\nkey c\nwait 1200\nkey RETURN\nwait 300\nend\nwait 500\n"));
+    EXPECT_EQ(Starting(r.log, "turn ").size(), 2u);
+    EXPECT_EQ(Starting(r.log, "game box ").back(), "Do you want to quit the game? = 2");
 }
 
 // A script used up while a box or dialog holds the run, in full screen where

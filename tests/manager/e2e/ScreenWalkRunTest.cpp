@@ -1,9 +1,11 @@
 // A check that knows no screen's actions: a career walks the screens a turn
-// reaches by a fixed list of clicks drawn from the test's own seed, saves in
-// a turn, walks on, ends the turn and saves at the next turn's start; a
-// second run loads the save in the turn and makes the same clicks after it.
-// Whatever a screen changed before the save and the save did not keep shows
-// as a difference between the two next-turn saves.
+// reaches by a fixed list of clicks drawn from the test's own seed, ending
+// each walked turn through the manager menu's NEXT; in the save's turn it
+// walks on, presses a few buttons that record what a save must keep, saves,
+// walks on, ends the turn and saves at the next turn's start; a second run
+// loads the save in the turn and makes the same clicks after it. Whatever a
+// screen changed before the save and the save did not keep shows as a
+// difference between the two next-turn saves.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,20 +28,16 @@ namespace walkrun {
 using namespace std::chrono_literals;
 
 // The walk's own generator: std::mt19937's outputs are fixed by the
-// standard, so the list of clicks is the same with every compiler.
-// PXL_WALK_SEED=<n> tries another walk. A walk may end a turn itself (a
-// screen's own way to the match) or leave a box or a watched match to take
-// its clicks: the test says so when it then never saved or its turn never
-// ended. Only what the save's turn did before the save can be lost, and one
-// walk's turn reaches a few screens: each of these seeds' walks, in the
-// sample world, saves in a turn that has seen its clicks and ends that turn;
-// there each changes the game options (which a turn list of format 3 lost at
-// LOAD), and the first and the last the club's players and its human club.
-constexpr uint32_t kWalkSeeds[] = {4, 6, 7};
-constexpr int kWalkedTurns = 3;       // turns walked whole before the save's turn
-constexpr int kClicksATurn = 200;     // in each of those turns
-constexpr int kClicksBeforeSave = 200; // in the save's turn, before the save
-constexpr int kClicksAfterSave = 60;  // and after it, made by both runs
+// standard, so the list of clicks is the same with every compiler. The
+// seeds are taken in order; PXL_WALK_SEED=<n> tries another walk. Every
+// dialog the walk opens has a keyboard way out (N, Escape or Enter), and the
+// test fails when a walk saves in the wrong turn, leaves a turn unended or
+// is stopped in a dialog.
+constexpr uint32_t kWalkSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int kWalkedTurns = 2;        // turns walked whole before the save's turn
+constexpr int kClicksATurn = 150;      // in each of those turns
+constexpr int kClicksBeforeSave = 150; // in the save's turn, before the save
+constexpr int kClicksAfterSave = 60;   // and after it, made by both runs
 
 struct Area {
     int left, top, right, bottom;
@@ -47,28 +46,40 @@ struct Area {
 
 // Never pressed, with a margin: QUIT, RESIGN and EXIT TO WINDOWS of the
 // frame, its CONTINUE (the walk ends its turns itself, where the script says)
-// and the manager menu's SAVE GAME with its label; and the frame's
-// CONFIGURATION, whose sound options (kept in their own file, not in the
-// saved game) no way back to the menu closes.
+// and the manager menu's SAVE GAME with its label; the frame's
+// CONFIGURATION, whose sound options are kept in their own file, not in the
+// saved game; and its GAME OPTIONS, where a click could take the team
+// assistant away (the save's turn changes an option itself).
 const Area kNeverPressed[] = {
-    {600, 544, 638, 582}, {569, 558, 607, 596}, {629, 528, 667, 566},
-    {740, 561, 796, 597}, {613, 307, 656, 353}, {585, 345, 671, 368},
-    {700, 474, 738, 512},
+    {600, 544, 638, 582}, {569, 558, 607, 596}, {629, 528, 667, 566}, {740, 561, 796, 597},
+    {613, 307, 656, 353}, {585, 345, 671, 368}, {700, 474, 738, 512}, {724, 448, 760, 484},
 };
 
 // Where the walk moves between screens more often than elsewhere: the
-// frame's four tabs, the entries of the tab's menu and RETURN.
+// frame's four tabs (TRAINER first), the entries of the tab's menu and RETURN.
 const Area kTabs[] = {{715, 110, 743, 138}, {755, 164, 783, 192}, {737, 136, 765, 164}, {689, 87, 717, 115}};
 const Area kMenuEntries = {680, 200, 770, 430};
 const Area kReturn = {694, 566, 740, 592};
+// TRAINER's LINE-UP, never chosen by the walk: a starter it swapped for a
+// banned or injured player would keep NEXT from ending the turn (the team
+// assistant picks the line-up only as the turn begins).
+const Area kLineUpEntry = {680, 212, 770, 232};
 
-// Back to the manager menu from wherever the walk stands: Enter for a box,
-// the game options' CONTINUE, RETURN a few times.
-const std::string kToTheMenu = "key RETURN\nwait 300\nclick 640 455\nwait 400\n" + std::string(
-                                   "click 717 579\nwait 500\nclick 717 579\nwait 500\nclick 717 579\nwait 500\n"
-                                   "click 717 579\nwait 500\nclick 717 579\nwait 500\n");
-// C ends the turn; C again on the match's half-time and full-time reports.
-const std::string kEndTheTurn = kToTheMenu + "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 1700\n";
+// Back to the manager menu from wherever the walk stands: N answers a Yes/No
+// box, Escape a dialog's CANCEL (the only answer of one that informs), Enter
+// a box's OK, three times over for a dialog opened from another; then
+// RETURN a few times. On the menu none of them does anything.
+const std::string kToTheMenu = [] {
+    std::string steps;
+    for (int i = 0; i < 3; ++i)
+        steps += "key n\nwait 300\nkey ESCAPE\nwait 300\nkey RETURN\nwait 300\n";
+    for (int i = 0; i < 6; ++i)
+        steps += "click 717 579\nwait 500\n";
+    return steps;
+}();
+// The menu's NEXT (C) ends the turn; C on the match's reports and Enter on a
+// box until the next turn begins, and not one key after it.
+const std::string kEndTheTurn = kToTheMenu + "repeat 16 until turn\nkey c\nwait 1200\nkey RETURN\nwait 300\nend\n";
 // The slot list: row r, OK; SAVE GAME on the manager menu into a slot, Enter
 // on its box; LOAD on the main menu.
 std::string ListRow(int row) { return "click 390 " + std::to_string(190 + 18 * row) + "\nwait 300\n"; }
@@ -78,9 +89,19 @@ std::string SaveIntoSlot(int slot)
 }
 const std::string kLoadFirstSlot = "wait 400\nclick 635 522\nwait 500\n" + ListRow(0) + "click 450 447\nwait 2000\n";
 const std::string kQuitAndLeave = kToTheMenu + "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
-// The team assistant on at the first menu: a career whose line-up the walk
-// leaves wrong still plays its matches.
-const std::string kAssistant = "click 742 466\nwait 500\nclick 109 263\nwait 300\nclick 640 455\nwait 500\n";
+// The team assistant on at the first menu: each turn begins with a line-up
+// that plays.
+const std::string kAssistant = "click 742 466\nwait 500\nclick 109 263\nwait 300\nkey RETURN\nwait 500\n";
+// In the save's turn, from the manager menu, what the save must keep of each
+// kind: GAME OPTIONS' ANIMATED STAFF switch (an option); ADVANCED TACT.'s
+// second tactic (the team's record), the second starter's strip, its
+// position fit and the roles dialog's LEFT FORWARD (a player's current
+// position); BOARD's first APPLY FOR and OK (a bank loan, a recorded call).
+const std::string kTurnWork = kToTheMenu + "click 742 466\nwait 500\nclick 389 175\nwait 300\nkey RETURN\nwait 500\n"
+                              "click 729 124\nwait 300\nclick 715 254\nwait 1000\nclick 100 524\nwait 300\n"
+                              "click 167 195\nwait 500\nclick 680 205\nwait 800\nclick 320 460\nwait 500\n"
+                              "click 717 579\nwait 500\nclick 769 178\nwait 300\nclick 715 254\nwait 800\n"
+                              "click 435 387\nwait 800\nclick 352 343\nwait 800\n";
 
 class Walk {
 public:
@@ -106,6 +127,10 @@ public:
                 Within(kReturn, x, y);
             else
                 Anywhere(x, y);
+            const bool lineUp = trainerMenu && kLineUpEntry.Holds(x, y);
+            trainerMenu = kTabs[0].Holds(x, y);
+            if (lineUp)
+                continue;
             out += "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 250\n";
         }
         return out;
@@ -130,6 +155,7 @@ private:
         }
     }
     std::mt19937 gen;
+    bool trainerMenu = false; // the last click opened TRAINER's menu
 };
 
 std::vector<uint8_t> FileBytes(const char* path)
@@ -251,6 +277,39 @@ bool Holds(const std::vector<std::string>& log, const std::string& line)
     return false;
 }
 
+// What the save's own turn kept in the file's turn list: its calls (the
+// kinds that touch other clubs, the markets or the staff and money), and
+// the parts of the club's own state it changed (options 1, team record 2,
+// club parts 4, players 8).
+struct KeptInTheTurn {
+    int calls = 0;
+    uint8_t parts = 0;
+};
+
+KeptInTheTurn SavedTurn(const std::vector<uint8_t>& file)
+{
+    KeptInTheTurn kept;
+    for (const auto& [tag, section] : Sections(file)) {
+        if (tag != "TURN" || section.size() < 20)
+            continue;
+        const uint32_t turns = U32At(section, 8), count = U32At(section, 16);
+        for (size_t at = 20, i = 0; i < count && at + 13 <= section.size(); ++i) {
+            const uint32_t turn = U32At(section, at), length = U32At(section, at + 9);
+            const uint8_t kind = section[at + 4];
+            const size_t args = at + 13;
+            if (turn == turns) {
+                constexpr uint8_t kClubState = 21;
+                if (kind == kClubState && args + 5 <= section.size())
+                    kept.parts = static_cast<uint8_t>(kept.parts | section[args + 4]);
+                else if (kind != 1 && kind != 7 && (kind < 12 || kind > 19))
+                    ++kept.calls;
+            }
+            at = args + length;
+        }
+    }
+    return kept;
+}
+
 // The walk's turns before the save, the save in slot 1 amid the save's turn,
 // the same clicks after it in both runs, the turn ended and the next turn's
 // start saved (slot 2, slot 3 after the load): equal but for the time and the
@@ -264,28 +323,31 @@ TEST_P(ScreenWalkRun, AWalkOfTheScreensSavedInATurnGoesOnAsTheUnbrokenOne)
     std::string before = "wait 400\n" + std::string(headless::kNewCareer) + "key c\nwait 2000\n" + kAssistant;
     for (int t = 0; t < kWalkedTurns; ++t)
         before += walk.Steps(kClicksATurn) + kEndTheTurn;
-    before += walk.Steps(kClicksBeforeSave);
+    before += walk.Steps(kClicksBeforeSave) + kTurnWork;
     const std::string after = walk.Steps(kClicksAfterSave) + kEndTheTurn;
 
     const headless::RunResult unbroken = Run(before + SaveIntoSlot(1) + after + SaveIntoSlot(2) + kQuitAndLeave);
     ASSERT_EQ(unbroken.code, 0) << TempWorkDir::Read("stderr.txt");
-    ASSERT_TRUE(std::filesystem::is_regular_file("save/slot01.sav"));
-    ASSERT_TRUE(std::filesystem::is_regular_file("save/slot02.sav"));
-    // The turn ended between the two saves: the second one's turn is the
-    // last the run began.
-    std::vector<std::string> turnsBetween;
+    // Each walked turn ended through NEXT, the save's turn between the saves.
+    int turnsBefore = 0, turnsBetween = 0, saves = 0;
     std::string lastTurn;
-    int saves = 0;
+    std::set<std::string> screens;
     for (const std::string& l : unbroken.log) {
         if (l.rfind("game box The game has been saved", 0) == 0)
             ++saves;
-        else if (l.rfind("turn ", 0) == 0 && saves == 1)
-            turnsBetween.push_back(l);
-        if (l.rfind("turn ", 0) == 0)
-            lastTurn = l;
+        else if (l.rfind("turn ", 0) == 0)
+            ++(saves == 0 ? turnsBefore : turnsBetween), lastTurn = l;
+        else if (l.rfind("screen ", 0) == 0)
+            screens.insert(l);
     }
+    RecordProperty("screens", static_cast<int>(screens.size()));
     ASSERT_EQ(saves, 2) << "the walk left the game where SAVE GAME could not be pressed";
-    ASSERT_FALSE(turnsBetween.empty()) << "the walk's turn did not end between the saves";
+    ASSERT_EQ(turnsBefore, kWalkedTurns + 1) << "turns begun before the save";
+    ASSERT_EQ(turnsBetween, 1) << "the save's turn did not end between the saves";
+    // The save's turn holds what each kind of omission at LOAD would lose.
+    const KeptInTheTurn kept = SavedTurn(FileBytes("save/slot01.sav"));
+    EXPECT_GT(kept.calls, 0) << "no call recorded in the save's turn";
+    EXPECT_EQ(kept.parts & 11, 11) << "parts of the club's state kept: " << int{kept.parts};
 
     const headless::RunResult loaded = Run(kLoadFirstSlot + after + SaveIntoSlot(3) + kQuitAndLeave);
     ASSERT_EQ(loaded.code, 0) << TempWorkDir::Read("stderr.txt");

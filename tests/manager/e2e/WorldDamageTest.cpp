@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -276,24 +278,33 @@ TEST_F(WorldDamage, APackDamagedAfterTheStartIsNamedDamagedOnce)
 
 // A font of its full size whose header describes no font (zeros, whole or
 // over its first 128 bytes: what a crash leaves of unsynced data) passes the
-// mark's sizes, and is refused as the start loads it, like a missing one:
-// the box names the file, nothing is shown, exit status 1.
+// mark's sizes, and is refused at the start, like a missing one, whichever
+// font of the mark it is: the first the start asks for, the one of CREDITS,
+// the ground's MATCH DAY window and the champion screen, the one of the
+// list screens' tabs, one only a player's card asks for. The box names the
+// file, nothing is shown, exit status 1, and nothing leaks on the way out.
 TEST_F(WorldDamage, AFontWhoseHeaderIsNoFontStopsTheStart)
 {
-    const std::string font = "WinFonts/Helneb11.fnt";
-    const std::string bytes = TempWorkDir::Read(*world + "/" + font);
-    ASSERT_GT(bytes.size(), 128u);
-    std::string zeroHead = bytes;
-    std::fill(zeroHead.begin(), zeroHead.begin() + 128, '\0');
-    for (const std::string& damaged : {std::string(bytes.size(), '\0'), zeroHead}) {
-        TempWorkDir folder;
-        ASSERT_TRUE(LinkWorld(*world, "."));
-        Replace(font, damaged);
-        const RunResult r = headless::Run(kExitAtOnce, {}, kRefusedAtOnce);
-        EXPECT_EQ(r.code, 1) << TempWorkDir::Read("stderr.txt");
-        EXPECT_EQ(Starting(r.log, "box "), std::vector<std::string>{"File not found: WinFonts\\HELNEB11.FNT"});
-        EXPECT_EQ(Starting(r.log, "screen "), std::vector<std::string>{});
-        EXPECT_EQ(Starting(r.log, "damaged "), std::vector<std::string>{"WinFonts/Helneb11.fnt"});
+    const char* const fonts[] = {"Helneb11", "helnber16", "helner8", "Quillon18"};
+    for (const char* name : fonts) {
+        const std::string font = std::string("WinFonts/") + name + ".fnt";
+        std::string upper = name;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string bytes = TempWorkDir::Read(*world + "/" + font);
+        ASSERT_GT(bytes.size(), 128u) << font;
+        std::string zeroHead = bytes;
+        std::fill(zeroHead.begin(), zeroHead.begin() + 128, '\0');
+        for (const std::string& damaged : {std::string(bytes.size(), '\0'), zeroHead}) {
+            TempWorkDir folder;
+            ASSERT_TRUE(LinkWorld(*world, "."));
+            Replace(font, damaged);
+            const RunResult r = headless::Run(kExitAtOnce, {"ASAN_OPTIONS=detect_leaks=1"}, kRefusedAtOnce);
+            EXPECT_EQ(r.code, 1) << font << TempWorkDir::Read("stderr.txt");
+            EXPECT_EQ(Starting(r.log, "box "), std::vector<std::string>{"File not found: WinFonts\\" + upper + ".FNT"});
+            EXPECT_EQ(Starting(r.log, "screen "), std::vector<std::string>{}) << font;
+            EXPECT_EQ(Starting(r.log, "damaged "), std::vector<std::string>{font});
+        }
     }
 }
 

@@ -166,6 +166,7 @@ bool CMatchListWindow::Create(CPxlWindow* parent, uint16_t teamId, const char* t
                              kReturnId, kWhite, kUnset))
         return false;
     returnButton.SetFont("helcb11");
+    AddReturnKeys();
     return true;
 }
 
@@ -246,6 +247,7 @@ bool CPlayerGoalsWindow::Create(CPxlWindow* parent, uint16_t teamId, const char*
     returnButton.Create(this, SizedRect(325, 252, 103, 34), "RETURN", 0x800, kReturnId, kWhite, kBlack);
     returnButton.SetImage(pressedPicture, pressedMask, 2, 0, 50, 0);
     returnButton.SetImage(normalPicture, normalMask, 0, 0, 50, 0);
+    AddReturnKeys();
     return true;
 }
 

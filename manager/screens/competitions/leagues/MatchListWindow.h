@@ -31,8 +31,9 @@ public:
     int32_t number = 0;
 };
 
-// What both list windows share: RETURN (control 900) ends the run with 0,
-// and the scroll bar (control 1) shows the lines from its position.
+// What both list windows share: RETURN (control 900, Enter's and Escape's)
+// ends the run with 0, and the scroll bar (control 1) shows the lines from
+// its position.
 class CListWindow : public CPxlDialog {
     PXLW_DECLARE_MSGMAP();
 
@@ -43,6 +44,13 @@ public:
     virtual void FillRows(uint32_t first) = 0;
     int OnReturn(CPxlWindow& control);
     int OnScroll(CPxlWindow& control);
+
+protected:
+    void AddReturnKeys()
+    {
+        AddAccelerator(kPxlKeyEnter, kReturnId);
+        AddAccelerator(kPxlKeyEscape, kReturnId);
+    }
 };
 
 // A team's matches, eleven lines at a time with a scroll bar, the line of

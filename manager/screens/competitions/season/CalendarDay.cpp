@@ -136,9 +136,11 @@ bool CMatchDateDialog::Create(CPxlWindow* parent, uint16_t teamId, CGameDate dat
     offPicture.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, kNoColorKey, depth);
     onMask.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp", 0, kNoColorKey);
     offMask.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp", 0, kNoColorKey);
-    // The dialog stays usable without its button: the keyboard has no way
-    // out, but neither had the button's absence any other answer.
+    // The dialog stays usable without its button's pictures. OK is its only
+    // answer: Enter's and Escape's.
     okButton.Create(this, SizedRect(390, 115, 103, 34), "OK", 0x800, kOkId, kWhite, kBlack);
+    AddAccelerator(kPxlKeyEnter, kOkId);
+    AddAccelerator(kPxlKeyEscape, kOkId);
     okButton.SetImage(onPicture, onMask, 2, 0, 50, 0);
     okButton.SetImage(offPicture, offMask, 0, 0, 50, 0);
     background.Create("graficos\\calendario\\selec_fecha\\sel_fecha.jpg", 0, kNoColorKey, depth);

@@ -380,6 +380,28 @@ void CPlayerStrip::PaintWindow(CPxlDrawContext& ctx)
     PaintPlayerValues(ctx, kPlayerStripLayout, player, tab);
 }
 
+void CPlayerStrip::PxlEvChar(uint16_t character, uint16_t repeat)
+{
+    if (character == kPxlKeyEscape)
+        EndModal(0);
+    else
+        CPxlControl::PxlEvChar(character, repeat);
+}
+
+void CPlayerStrip::PxlEvPressOutside(CPxlWindow& pressed)
+{
+    constexpr uint32_t kBackId = 900;
+    if (pressed.CtlId() == kBackId && pressed.Parent() == Parent())
+        EndModal(0);
+}
+
+void CPlayerStrip::PxlEvKeyDown(uint16_t key, uint16_t repeat, uint16_t virtualKey)
+{
+    if (parent && parent->GetWndType() == kWndDialog)
+        static_cast<CPxlDialog*>(parent)->TakeScreenshotKey(key);
+    CPxlControl::PxlEvKeyDown(key, repeat, virtualKey);
+}
+
 // ---- the screen -----------------------------------------------------------------------------
 
 const PXLW_MSGENTRY CAdvancedTacticsScreen::pxlwMsgEntry[] = {

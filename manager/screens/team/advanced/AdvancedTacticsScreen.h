@@ -127,7 +127,8 @@ public:
 };
 
 // A starter's figures in a strip over his row, run modally; its position-fit
-// widget opens the role dialog.
+// widget opens the role dialog. Its close arrow, Escape and the frame's BACK
+// close it; being no dialog, it hands the screenshot key to the screen.
 class CPlayerStrip : public CPxlControl {
 public:
     static constexpr uint32_t kId = 11000;
@@ -136,6 +137,9 @@ public:
     using CPxlControl::Create;
     int Create(CPxlWindow* parent, const CRectangulo& r, CPlayer* shown);
     void PaintWindow(CPxlDrawContext& ctx) override;
+    void PxlEvChar(uint16_t character, uint16_t repeat) override;
+    void PxlEvKeyDown(uint16_t key, uint16_t repeat, uint16_t virtualKey) override;
+    void PxlEvPressOutside(CPxlWindow& pressed) override;
 
     CPxlSurface bar, setPiecesBar, barMask, line, lineMask, arrow, arrowMask, back, backMask;
     CHotspotWindow closeArrow;

@@ -49,6 +49,7 @@ bool CBriefcasePlayerListDialog::Create(CPxlWindow* parent, CTextButtonFaces& bu
     team = club;
     LoadPicture(background, "Graficos\\Cartera\\listado_cartera_fondo.jpg");
     buttonFaces.Make(cancelButton, this, CPunto(6, 275), "CANCEL", kCancelId);
+    AddAccelerator(kPxlKeyEscape, kCancelId);
     LoadPicture(searchOff, "Graficos\\botones\\General\\bot04_off.bmp");
     LoadPicture(searchOn, "Graficos\\botones\\General\\bot04_on.bmp");
     searchButton.Create(this, CRectangulo(314, 275, 314 + 108, 275 + 34), "SEARCH TEAM", 0x800, kSearchTeamId, kWhite,

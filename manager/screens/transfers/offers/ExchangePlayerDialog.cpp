@@ -135,6 +135,7 @@ bool CExchangePlayerDialog::Create(CPxlWindow* parent, CTeam* listed, uint32_t p
         b.button.SetImage(buttonOn, 2, 0, 50, 0);
         b.button.SetImage(buttonOff, 0, 0, 50, 0);
     }
+    AddAccelerator(kPxlKeyEscape, kCancelId);
 
     const int rowWidth = medOn.Created() ? medOn.Width() : 464;
     const int rowHeight = medOn.Created() ? medOn.Height() : 18;

@@ -113,6 +113,8 @@ bool CLoanDialog::Create(CPxlWindow* parent)
         HearOverPlate(b.button, buttonOffMask);
         b.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     }
+    AddAccelerator(kPxlKeyEnter, kOkId);
+    AddAccelerator(kPxlKeyEscape, kCancelId);
     return true;
 }
 

@@ -43,6 +43,9 @@ bool CPlayerCardDialog::Create(CPxlWindow* parent, CPlayer* player, CTeam*)
     HearOverPlate(okButton, buttonOffMask);
     okButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     okButton.SetImage(buttonOn, buttonOnMask, 3, 0, 50, 0);
+    // OK is the card's only answer: Enter's and Escape's.
+    AddAccelerator(kPxlKeyEnter, kOkId);
+    AddAccelerator(kPxlKeyEscape, kOkId);
     return true;
 }
 

@@ -128,6 +128,7 @@ int CSignStaffDialog::Create(CPxlWindow* parent, CTeam* signingClub, uint32_t jo
     ButtonFaces faces{buttonOn, buttonOff, buttonOnMask, buttonOffMask};
     faces.Load();
     faces.Make(okButton, this, CPunto(366, 238), "OK", 2048, kOkId);
+    AddAccelerator(kPxlKeyEnter, kOkId);
     LoadPicture(jobOn, "Graficos\\botones\\Otros\\bot_ro_on.bmp");
     LoadPicture(jobOff, "Graficos\\botones\\Otros\\bot_ro_off.bmp");
     for (uint32_t k = 0; k < kStaffJobs; ++k) {
@@ -270,6 +271,8 @@ int CSackStaffDialog::Create(CPxlWindow* parent, CTeam* sackingClub)
     faces.Load();
     faces.Make(okButton, this, CPunto(267, 259), "OK", 2048, kOkId);
     faces.Make(cancelButton, this, CPunto(367, 259), "CANCEL", 2048, kCancelId);
+    AddAccelerator(kPxlKeyEnter, kOkId);
+    AddAccelerator(kPxlKeyEscape, kCancelId);
     LoadPicture(background, "Graficos\\Empleados\\fondo_despedir.jpg");
     for (uint32_t k = 0; k < kStaffJobs; ++k) {
         faces.Make(sackButtons[k], this, CPunto(22, 25 + 21 * static_cast<int>(k)), "SACK", 0, kFirstSackId + k);

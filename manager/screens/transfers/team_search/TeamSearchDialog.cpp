@@ -253,6 +253,8 @@ int CTeamSearchDialog::Create(CPxlWindow* parent, const CLista<uint32_t>* disabl
         code = -1;
     cross.SetImage(crossOn, 2, 64, 50, 0);
     cross.SetImage(crossOff, 0, 64, 50, 0);
+    // The cross leaves without a club: Escape's way out.
+    AddAccelerator(kPxlKeyEscape, kCrossId);
 
     CMapChooserButton* choosers[3] = {&regionChooser, &countryChooser, &divisionChooser};
     CPxlButtonControl* captions[3] = {&regionCaption, &countryCaption, &divisionCaption};

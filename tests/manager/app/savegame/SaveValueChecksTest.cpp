@@ -20,6 +20,7 @@
 #include "manager/app/savegame/TurnLog.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "support/RecordFields.h"
 #include "support/SaveBytes.h"
 #include "support/SeasonRun.h"
 #include <zlib.h>
@@ -107,32 +108,6 @@ CheckedBytes FloatBytes(float v)
 
 // The file as an earlier format wrote it.
 CheckedBytes AsVersion3(const CheckedBytes& b) { return save_bytes::AsFormat(b, 3); }
-
-// The first byte where two records differ.
-size_t CheckedFirstDifference(const CheckedBytes& a, const CheckedBytes& b)
-{
-    size_t n = 0;
-    while (n < a.size() && n < b.size() && a[n] == b[n])
-        ++n;
-    return n;
-}
-
-// Where a field stands in a record: the record written with the field set
-// to two values that differ in every byte, then restored.
-template <class T, class Write>
-size_t CheckedFieldAt(T& field, Write write)
-{
-    const T was = field;
-    T one, two;
-    std::memset(&one, 0x01, sizeof one);
-    std::memset(&two, 0x02, sizeof two);
-    field = one;
-    const CheckedBytes a = write();
-    field = two;
-    const CheckedBytes b = write();
-    field = was;
-    return CheckedFirstDifference(a, b);
-}
 
 // The parts of a club's state in the turn list (its arguments): where the
 // team's record starts and each player's, by id.
@@ -226,7 +201,7 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
     // Where the current tactic and the cash stand in the team's record, and
     // the first player's line-up slot and wage in his; the squad's size. As
     // the save found them: the day goes on after it.
-    size_t tacticField = 0, cashField = 0, slotField = 0, wageField = 0;
+    size_t tacticField = 0, levelField = 0, cashField = 0, slotField = 0, wageField = 0;
     uint32_t firstId = 0;
     int squadSize = 0;
     // What a turn's screens change of the club's own: the win bonus and two
@@ -238,20 +213,13 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
         CPlayer& first = *team->squad.items[0];
         std::swap(first.lineupSlot, team->squad.items[1]->lineupSlot);
         file = SaveCareerToBytes(career);
-        const auto teamRecord = [&] {
-            CSaveWriter w;
-            WriteTeamRecord(w, *team);
-            return w.Data();
-        };
-        const auto playerRecord = [&] {
-            CSaveWriter w;
-            WritePlayerRecord(w, first);
-            return w.Data();
-        };
-        tacticField = CheckedFieldAt(team->currentTactic, teamRecord);
-        cashField = CheckedFieldAt(team->cash, teamRecord);
-        slotField = CheckedFieldAt(first.lineupSlot, playerRecord);
-        wageField = CheckedFieldAt(first.contract.yearlyWage, playerRecord);
+        const auto teamRecord = [&] { return recordfields::TeamRecord(*team); };
+        const auto playerRecord = [&] { return recordfields::PlayerRecord(first); };
+        tacticField = recordfields::FieldAt(team->currentTactic, teamRecord);
+        levelField = recordfields::FieldAt(team->clubLevel, teamRecord);
+        cashField = recordfields::FieldAt(team->cash, teamRecord);
+        slotField = recordfields::FieldAt(first.lineupSlot, playerRecord);
+        wageField = recordfields::FieldAt(first.contract.yearlyWage, playerRecord);
         firstId = first.id;
         squadSize = team->squad.count;
     };
@@ -276,6 +244,7 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
     ASSERT_NE(parts.team, 0u);
     ASSERT_EQ(parts.players.count(firstId), 1u);
     const size_t tacticAt = parts.team + tacticField;
+    const size_t levelAt = parts.team + levelField;
     const size_t cashAt = parts.team + cashField;
     const size_t slotAt = parts.players.at(firstId) + slotField;
     const size_t wageAt = parts.players.at(firstId) + wageField;
@@ -381,6 +350,10 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
                          return b;
                      }())),
          "a fee, wage or sum of money that is no finite number" + byte(cashAt)},
+        {"a club level of 2^31", WithSection(file, withState(levelAt, {0, 0, 0, 0x80})),
+         "a club level of 2147483648" + byte(levelAt)},
+        {"a club level past the lowest", WithSection(file, withState(levelAt, {13, 0, 0, 0})),
+         "a club level of 13" + byte(levelAt)},
         {"the earlier format's tactic past the four", settings(4, 1),
          "a tactic slot of 4 where the team has 4" + oldByte(4)},
         {"the earlier format's line-up slot 0", settings(own.currentTactic, 0),
@@ -417,6 +390,7 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
     const std::vector<CheckedBytes> fitting = {
         file,
         WithSection(file, tactic(3)),
+        WithSection(file, withState(levelAt, {12, 0, 0, 0})),
         WithSection(file, withState(slotAt, {static_cast<uint8_t>(squadSize)})),
         WithSection(file, termsWith(1, 25000.0f)),
         AsVersion3(file),
