@@ -101,6 +101,29 @@ protected:
         EXPECT_EQ(r.code, 0) << TempWorkDir::Read("stderr.txt");
         return r.log;
     }
+    // Loads the game of slot 3 (the list's third row) and checks that from
+    // its saved turn, the last turn of `before`, it goes on as the unbroken
+    // run went on after `before`. Returns the loaded run's log.
+    static std::vector<std::string> LoadGoesOnAsUnbroken(const std::vector<std::string>& unbroken,
+                                                         const std::vector<std::string>& before)
+    {
+        const auto isTurn = [](const std::string& l) { return Starts(l, "turn "); };
+        const std::vector<std::string> loadedLog = Run(kLoad + SlotRow(2) + kOk + "wait 2000\n" + kGoOn);
+        const std::vector<std::string> loaded = Story(loadedLog);
+        const auto savedTurn = std::find_if(before.rbegin(), before.rend(), isTurn);
+        const auto firstTurn = std::find_if(loaded.begin(), loaded.end(), isTurn);
+        EXPECT_NE(savedTurn, before.rend());
+        EXPECT_NE(firstTurn, loaded.end());
+        EXPECT_GE(unbroken.size(), before.size());
+        if (savedTurn == before.rend() || firstTurn == loaded.end() || unbroken.size() < before.size())
+            return loadedLog;
+        // The loaded turn opens as the saved one did; from there on the
+        // player's clicks meet what they met in the unbroken run.
+        std::vector<std::string> expected = {*savedTurn, "screen 911"};
+        expected.insert(expected.end(), unbroken.begin() + static_cast<long>(before.size()), unbroken.end());
+        EXPECT_EQ(std::vector<std::string>(firstTurn, loaded.end()), expected);
+        return loadedLog;
+    }
 };
 
 // A career saved in slot 3 during a turn and loaded in another run goes on as
@@ -131,22 +154,7 @@ TEST_F(SaveLoadRun, ACareerSavedInATurnAndLoadedGoesOnAsTheUnbrokenOne)
     before.erase(std::find(before.begin(), before.end(), boxes[boxes.size() - 3]), before.end());
     ASSERT_GE(unbroken.size(), before.size());
     EXPECT_TRUE(std::equal(before.begin(), before.end(), unbroken.begin()));
-    const auto savedTurn = std::find_if(before.rbegin(), before.rend(), [](const std::string& l) {
-        return Starts(l, "turn ");
-    });
-    ASSERT_NE(savedTurn, before.rend());
-
-    const std::vector<std::string> loadedLog = Run(kLoad + SlotRow(2) + kOk + "wait 2000\n" + kGoOn);
-    std::vector<std::string> loaded = Story(loadedLog);
-    const auto firstTurn = std::find_if(loaded.begin(), loaded.end(), [](const std::string& l) {
-        return Starts(l, "turn ");
-    });
-    ASSERT_NE(firstTurn, loaded.end());
-    // The loaded turn opens as the saved one did; from there on the player's
-    // clicks meet what they met in the unbroken run.
-    std::vector<std::string> expected = {*savedTurn, "screen 911"};
-    expected.insert(expected.end(), unbroken.begin() + static_cast<long>(before.size()), unbroken.end());
-    EXPECT_EQ(std::vector<std::string>(firstTurn, loaded.end()), expected);
+    const std::vector<std::string> loadedLog = LoadGoesOnAsUnbroken(unbroken, before);
     EXPECT_EQ(LinesWith(loadedLog, "cut "), std::vector<std::string>{});
 }
 
@@ -163,21 +171,8 @@ TEST_F(SaveLoadRun, AGameSavedAfterFullLeaguesIsSwitchedOffLoadsAndGoesOn)
     EXPECT_EQ(boxes[boxes.size() - 2], kSavedInATurn);
     std::vector<std::string> before = saved;
     before.erase(std::find(before.begin(), before.end(), boxes[boxes.size() - 2]), before.end());
-    const auto savedTurn = std::find_if(before.rbegin(), before.rend(), [](const std::string& l) {
-        return Starts(l, "turn ");
-    });
-    ASSERT_NE(savedTurn, before.rend());
-    ASSERT_GE(unbroken.size(), before.size());
-
-    const std::vector<std::string> loaded = Story(Run(kLoad + SlotRow(2) + kOk + "wait 2000\n" + kGoOn));
+    const std::vector<std::string> loaded = Story(LoadGoesOnAsUnbroken(unbroken, before));
     EXPECT_EQ(LinesWith(loaded, "game box The game could not be loaded."), std::vector<std::string>{});
-    const auto firstTurn = std::find_if(loaded.begin(), loaded.end(), [](const std::string& l) {
-        return Starts(l, "turn ");
-    });
-    ASSERT_NE(firstTurn, loaded.end());
-    std::vector<std::string> expected = {*savedTurn, "screen 911"};
-    expected.insert(expected.end(), unbroken.begin() + static_cast<long>(before.size()), unbroken.end());
-    EXPECT_EQ(std::vector<std::string>(firstTurn, loaded.end()), expected);
 }
 
 // The board's welcome message, there at the first turn, offers to save the
