@@ -271,8 +271,9 @@ void TenSeasonsCareer::Play(uint32_t seed)
         // retires, so only a human club's run-out or released players reach
         // the pool. An idle manager's squad stops feeding it once it is
         // down to 15, and the computer clubs sign it empty.
-        if (season > 1)
+        if (season > 1) {
             EXPECT_GT(contractEnds, 0) << where << "contracts end at the season change";
+        }
         std::printf("seed %u season %d: %d contract ends at its start, %d free moves, free players %zu at its "
                     "start and %zu at its end%s\n",
                     seed, season, contractEnds, freeMoves, poolAtStart, pool.size(),
@@ -313,9 +314,10 @@ void TenSeasonsCareer::Play(uint32_t seed)
             EXPECT_EQ(n, back == moves.end() ? 0 : back->second)
                 << where << "promotions equal relegations between leagues " << pair.first << " and " << pair.second;
         }
-        if (!affiliate && champion != 0)
+        if (!affiliate && champion != 0) {
             EXPECT_EQ(next.leagueOf.at(champion), kPrimera)
                 << where << "the Segunda's champion " << champion << " goes up";
+        }
         for (const auto& [id, before] : end.contracts) {
             const auto after = next.contracts.find(id);
             if (after == next.contracts.end() || !Ended(before, after->second))

@@ -286,14 +286,16 @@ TEST_F(LaterSeasons, TenSeasonsKeepTheirPlaceInTheYear)
                 // The later seasons' calendar keeps its weekdays; it plays
                 // the Inter Club Cup's final return legs on a Thursday.
                 EXPECT_EQ(now.GetWeekday(), (end ? second.second : second.first).GetWeekday()) << id << " " << end;
-                if (!(id == kInterClub && end))
+                if (!(id == kInterClub && end)) {
                     EXPECT_EQ(now.GetWeekday(), was.GetWeekday()) << id << " " << end;
+                }
             }
             // Nothing of a season is dated before its first day, and each
             // competition's first match is played on its first date.
             EXPECT_FALSE(span.first < firstDays[size_t(s)]) << id;
-            if (s < kSeasons && firstMatches[size_t(s)].count(id))
+            if (s < kSeasons && firstMatches[size_t(s)].count(id)) {
                 EXPECT_EQ(firstMatches[size_t(s)].at(id), span.first) << id;
+            }
         }
         // The Inter Club Cup's first round: two Saturdays, or, when the
         // season before ended after the first, the second and the

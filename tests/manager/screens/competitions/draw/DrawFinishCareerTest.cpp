@@ -66,8 +66,9 @@ TEST_F(DrawFinishCareer, FinishShowsTheTieLastPlacedInTheReelAndThePanel)
             EXPECT_EQ(PanelPair(s), TieOf(s, last)) << draws;
             EXPECT_TRUE(s.pairsReel.homeLabels[CCupDrawDialog::kWindow].entry.drawn);
             const int rows = std::min(static_cast<int>(s.visibleRows), s.pairCount);
-            if (s.drawKind != CDrawScreen::kTwoPairs)
+            if (s.drawKind != CDrawScreen::kTwoPairs) {
                 EXPECT_EQ(s.pairRows[rows - 1].homeTeam, s.firstLegs[last].homeTeam) << draws;
+            }
             // The reel has stopped: time moves nothing.
             Advance(3000);
             EXPECT_EQ(ReelPair(s), TieOf(s, last)) << draws;
