@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "manager/club/Board.h"
 #include "manager/club/Contract.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/database/Country.h"
@@ -130,11 +131,15 @@ bool CPlayer::SeasonStartContract(bool humanClub, uint32_t n, uint32_t avgQualit
             MakeFreeMove(pendingOffer->contract);
         stays = false;
     } else {
+        // A human club's run-out player goes only while the club keeps the
+        // board's smallest squad of its own players after him: else the
+        // board would dismiss the manager for what the season change did.
         const bool cutsRenewal =
-            holder->id < kFirstNationalTeamId && !optAssistContracts && n >= 16 &&
-            (holder->IsHumanManaged() ||
-             (n >= 20 && GetQuality() < avgQuality && positionGroup != 0 &&
-              (n >= 26 || (fitness < 50 && injuryCounter <= 5)) && contract.yearlyWage >= kHighWage));
+            holder->id < kFirstNationalTeamId && !optAssistContracts &&
+            (holder->IsHumanManaged()
+                 ? n > static_cast<uint32_t>(kSmallestSquad)
+                 : n >= 20 && GetQuality() < avgQuality && positionGroup != 0 &&
+                       (n >= 26 || (fitness < 50 && injuryCounter <= 5)) && contract.yearlyWage >= kHighWage);
         if (cutsRenewal) {
             stays = false;
         } else {

@@ -10,6 +10,7 @@
 #include "manager/app/menus/MessagesWindow.h"
 #include "manager/app/menus/SaveSlotDialog.h"
 #include "manager/app/frame/StaffDialogs.h"
+#include "manager/club/Board.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -44,17 +45,10 @@ const CColor kUnreadColour(148, 243, 238);
 const CColor kAnswerColour(233, 85, 58);
 constexpr int32_t kStaffSpeechFade = 72;
 
-// Board verdicts.
-constexpr uint32_t kDismissedForDebt = 1012;
-constexpr uint32_t kDismissedForResults = 1014;
-constexpr uint32_t kDismissedForSquad = 1015;
+// The board's warnings.
 constexpr uint32_t kSupportersWarning = 1521;
 constexpr uint32_t kDirectorsWarning = 1522;
 constexpr uint32_t kFinanceReminder = 1090;
-constexpr uint32_t kDebtWeeksLimit = 4;
-constexpr int kSmallestSquad = 16;
-constexpr uint32_t kPoorWeeksLimit = 6;
-constexpr uint32_t kLowestConfidence = 2;
 constexpr uint32_t kWarningConfidence = 10;
 constexpr uint32_t kWarningEveryWeeks = 3;
 
@@ -297,23 +291,6 @@ void CManagerMenuScreen::UpdateStaffArea(uint32_t i, bool hasSender, const char*
 
 // ---- the board's judgement ------------------------------------------------------------------
 
-uint32_t CManagerMenuScreen::BoardVerdict() const
-{
-    const CHumanClub& club = *team->humanClub;
-    const CHumanManager* manager = team->GetHumanManager();
-    if (club.debtWeeks >= kDebtWeeksLimit)
-        return kDismissedForDebt;
-    if (team->squad.count < kSmallestSquad)
-        return kDismissedForSquad;
-    if (optKeepDismissedManagers && club.objectiveFailures >= kPoorWeeksLimit)
-        return kDismissedForResults;
-    if (manager && manager->supportersConfidence < kLowestConfidence)
-        return kDismissedForResults;
-    if (manager && manager->directorsConfidence < kLowestConfidence && !optAssistMarket)
-        return kDismissedForDebt;
-    return 0;
-}
-
 void CManagerMenuScreen::Dismiss(uint32_t templateId)
 {
     CManagerMessage message;
@@ -343,11 +320,9 @@ void CManagerMenuScreen::OnShow()
     CManagerScreen::OnShow();
     if (!team || !team->humanClub)
         return;
-    if (!optVirtualMode) {
-        if (const uint32_t verdict = BoardVerdict()) {
-            Dismiss(verdict);
-            return;
-        }
+    if (const CBoardVerdict verdict = JudgeManager(*team)) {
+        Dismiss(verdict.message);
+        return;
     }
     PostBoardWarnings();
 }

@@ -76,8 +76,6 @@ public:
     CPxlStaticControl senderCaption;
 
 private:
-    // The board's verdict: the template id of the dismissal, 0 for none.
-    uint32_t BoardVerdict() const;
     void PostBoardWarnings();
     void Dismiss(uint32_t templateId);
     // Leaving the menu for another screen drops the finance reminder.

@@ -73,8 +73,11 @@ TEST_F(ContractEnd, RenewalOfferedUnlessABigSquadCanDoWithout)
     const Case cases[] = {
         {"15 own players: always", 15, false, false, 70, 2, 40, 80e6f, true},
         {"human with 15", 15, true, false, 70, 2, 40, 80e6f, true},
-        {"human with 16", 16, true, false, 70, 2, 40, 80e6f, false},
-        {"human, automatic renewals", 16, true, true, 70, 2, 40, 80e6f, true},
+        // A human club keeps the board's 16 of its own players.
+        {"human with 16", 16, true, false, 70, 2, 40, 80e6f, true},
+        {"human with 17", 17, true, false, 70, 2, 40, 80e6f, false},
+        {"human with 17, a keeper", 17, true, false, 70, 0, 60, 80e6f, false},
+        {"human, automatic renewals", 17, true, true, 70, 2, 40, 80e6f, true},
         {"20, weak, unfit, dear", 20, false, false, 70, 2, 40, 80e6f, false},
         {"20, fit", 20, false, false, 70, 2, 60, 80e6f, true},
         {"26, cheap", 26, false, false, 70, 2, 60, 70e6f, true},

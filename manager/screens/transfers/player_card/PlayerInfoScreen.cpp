@@ -6,6 +6,7 @@
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/club/Board.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -23,8 +24,6 @@ namespace {
 const CColor kPlayerInfoScreenCaption(204, 236, 255);
 constexpr int32_t kPlayerInfoScreenPageSound = 75;
 constexpr uint32_t kPlayerInfoScreenBack = 900;
-// A squad this small keeps every player: the board refuses a sack.
-constexpr int kSmallestSquad = 16;
 constexpr uint32_t kPromotionMessage = 1213;
 constexpr uint32_t kPlayerInfoScreenConfirmCloseMs = 3000;
 constexpr uint8_t kNoYearsCount = 255;
@@ -364,6 +363,7 @@ int CPlayerInfoScreen::OnLoanList(CPxlWindow&)
 int CPlayerInfoScreen::OnSack(CPxlWindow&)
 {
     PlayMenuEffect(kPlayerInfoScreenPageSound);
+    // The board refuses a sack that leaves the squad below its smallest.
     if (team->squad.count <= kSmallestSquad) {
         Notice("The directors board will not let you sack this player.");
         return 1;
