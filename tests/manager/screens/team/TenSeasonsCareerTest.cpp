@@ -1,10 +1,12 @@
 // Ten seasons of the season tool's career (every country's full leagues, the
 // manager pressing TRAINING's AUTO at each season's first turn and otherwise
-// going straight on), checked season by season: each failure names the seed,
-// the season and the rule. What a season costs is measured in
+// going straight on), checked season by season, the board judging him at
+// every turn as the manager menu does: each failure names the seed, the
+// season, the rule and its figures. What a season costs is measured in
 // bench/season.cpp, not here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +20,9 @@
 #include <vector>
 
 #include "manager/app/program/ScreenFactory.h"
+#include "manager/club/Board.h"
 #include "manager/club/HumanClub.h"
+#include "manager/club/HumanManager.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameConfig.h"
@@ -28,6 +32,7 @@
 #include "manager/database/Team.h"
 #include "manager/screens/CareerScreenFixture.h"
 #include "manager/screens/team/TrainingScreen.h"
+#include "tools/world/Clubs.h"
 
 namespace {
 // The names of this file, apart from the other files of its program.
@@ -49,11 +54,14 @@ constexpr double kMostLevelFall = 1.5;
 constexpr int kMainAttributes = 4; // speed, stamina, aggression, quality
 constexpr int kMostDaysOfASeason = 800;
 
-// What a player's contract says: the club holding it and its years left.
+// What a player's contract says: the club holding it, its years and years
+// left and its wage.
 struct ContractAt {
     uint32_t holder;
     uint32_t plays;
+    uint8_t years;
     uint8_t yearsLeft;
+    float wage;
 };
 
 // The world between two seasons: every club's league and every contract.
@@ -61,6 +69,129 @@ struct Snapshot {
     std::map<uint32_t, uint32_t> leagueOf;
     std::map<uint32_t, ContractAt> contracts;
 };
+
+// What the season change made of a contract: it ended (renewed, moved to
+// another club, freed, or retired: the player is filed again under a new
+// id), it is a year shorter, or it is neither (left at no years, or not
+// counted down).
+enum class EndKind { Renewed, Moved, Freed, Retired, CountedDown, LeftAtZero, NotCountedDown, Kinds };
+constexpr const char* kEndKindNames[] = {"renewed",         "moved",           "freed",           "retired",
+                                         "a year shorter", "left at no years", "not counted down"};
+constexpr int kEndKinds = static_cast<int>(EndKind::Kinds);
+constexpr int kEndedKinds = static_cast<int>(EndKind::CountedDown);
+// Players named in a failure, of each kind.
+constexpr size_t kNamedPlayers = 5;
+
+// A renewal is a contract made anew with its own club, its years all left.
+// One of one year renewed on the same terms looks as it did: the longer
+// contracts show a count-down skipped.
+EndKind EndOf(const ContractAt& before, const ContractAt* after)
+{
+    if (!after)
+        return EndKind::Retired;
+    if (after->holder == kFreeTransferTeamId)
+        return EndKind::Freed;
+    if (after->holder != before.holder)
+        return EndKind::Moved;
+    if (after->yearsLeft == 0)
+        return EndKind::LeftAtZero;
+    if (after->yearsLeft + 1 == before.yearsLeft)
+        return EndKind::CountedDown;
+    const bool unchanged =
+        after->years == before.years && after->yearsLeft == before.yearsLeft && after->wage == before.wage;
+    if (after->yearsLeft == after->years && (!unchanged || before.years == 1))
+        return EndKind::Renewed;
+    return EndKind::NotCountedDown;
+}
+
+// The contracts of one change by kind, a few players of each named.
+struct EndTally {
+    int counts[kEndKinds] = {};
+    std::vector<uint32_t> named[kEndKinds];
+
+    void Add(EndKind kind, uint32_t player)
+    {
+        const int k = static_cast<int>(kind);
+        ++counts[k];
+        if (named[k].size() < kNamedPlayers)
+            named[k].push_back(player);
+    }
+    int Total() const
+    {
+        int n = 0;
+        for (int c : counts)
+            n += c;
+        return n;
+    }
+    // Those of the first `kinds` kinds.
+    int Of(int kinds) const
+    {
+        int n = 0;
+        for (int k = 0; k < kinds; ++k)
+            n += counts[k];
+        return n;
+    }
+    // "3 renewed, 2 not counted down (players 4 75)": the kinds met, with
+    // the players of those that are neither an end nor a count-down.
+    std::string Text() const
+    {
+        std::string text;
+        for (int k = 0; k < kEndKinds; ++k) {
+            if (counts[k] == 0)
+                continue;
+            text += (text.empty() ? "" : ", ") + std::to_string(counts[k]) + " " + kEndKindNames[k];
+            if (k <= kEndedKinds)
+                continue;
+            text += " (players";
+            for (uint32_t id : named[k])
+                text += " " + std::to_string(id);
+            text += named[k].size() < static_cast<size_t>(counts[k]) ? " ...)" : ")";
+        }
+        return text;
+    }
+};
+
+// The board's figures over a season's turns.
+struct BoardSeen {
+    int turns = 0;
+    double lowestCash = 0;
+    int smallestSquad = 0;
+    uint32_t mostDebtWeeks = 0;
+    bool failed = false;            // a dismissal for debt or the squad, once a season
+    std::set<EBoardRule> printed;   // the other dismissals, each printed once a season
+};
+
+constexpr const char* BoardRuleName(EBoardRule rule)
+{
+    switch (rule) {
+    case EBoardRule::Debt: return "weeks opened in debt (rule 1)";
+    case EBoardRule::Squad: return "a squad too small (rule 2)";
+    case EBoardRule::Results: return "the season's objective (rule 3)";
+    case EBoardRule::Supporters: return "the supporters' confidence (rule 4)";
+    case EBoardRule::Directors: return "the directors' confidence (rule 5)";
+    case EBoardRule::None: break;
+    }
+    return "no rule";
+}
+
+int Goalkeepers(const CTeam& team)
+{
+    int n = 0;
+    for (int i = 0; i < team.squad.count; ++i)
+        n += team.squad.items[i]->positionGroup == 0;
+    return n;
+}
+
+// Whether the world declares the club an affiliate of a club of the Primera.
+bool DeclaredPrimeraAffiliate(uint32_t club, const Snapshot& season)
+{
+    for (const world::AffiliateLink& link : world::kAffiliateLinks) {
+        const auto parent = season.leagueOf.find(link.linked);
+        if (link.club == club && parent != season.leagueOf.end() && parent->second == kPrimera)
+            return true;
+    }
+    return false;
+}
 
 // Each league's groups and the number of clubs in each, an empty place or
 // a club named twice not counted.
@@ -78,7 +209,8 @@ Snapshot Take()
     gPlayerTable.CollectAll(players);
     for (int i = 0; i < players.count; ++i) {
         const CPlayer& p = *players.items[i];
-        s.contracts[p.id] = {p.contract.teamId, p.teamId, p.contract.yearsLeft};
+        s.contracts[p.id] = {p.contract.teamId, p.teamId, p.contract.years, p.contract.yearsLeft,
+                             p.contract.yearlyWage};
     }
     return s;
 }
@@ -134,14 +266,6 @@ std::string DateText(const CGameDate& d)
     return text;
 }
 
-// A contract in its last year at the season end that the change ended: the
-// player renewed (more years than he had) or left his club.
-bool Ended(const ContractAt& before, const ContractAt& after)
-{
-    return IsClub(before.holder) && before.yearsLeft <= 1 &&
-           (after.holder != before.holder || after.yearsLeft > before.yearsLeft);
-}
-
 class TenSeasonsCareer : public CareerScreenFixture {
 protected:
     void SetUp() override
@@ -151,7 +275,10 @@ protected:
         // career stands aside.
         gCareerScreens = &run.screens;
         run.screens.onTurn = [this](CTeam* team, uint32_t, uint32_t) {
-            if (team && team->id == kManagedClub && autoSeason < season) {
+            if (!team || team->id != kManagedClub)
+                return;
+            JudgeTurn(*team);
+            if (autoSeason < season) {
                 autoSeason = season;
                 PressAuto(*team);
             }
@@ -179,6 +306,42 @@ protected:
         untrained |= screen->Plan()->UntrainedAttributes();
     }
 
+    // The board's judgement as the manager menu opens the turn. The career
+    // goes on after a dismissal, so that the seasons after it are checked
+    // too: one for debt or the squad fails the season, one for the results
+    // or a confidence is printed.
+    void JudgeTurn(const CTeam& team)
+    {
+        const CHumanClub& club = *team.humanClub;
+        if (board.turns++ == 0) {
+            board.lowestCash = team.cash;
+            board.smallestSquad = team.squad.count;
+        }
+        board.lowestCash = std::min(board.lowestCash, team.cash);
+        board.smallestSquad = std::min(board.smallestSquad, team.squad.count);
+        board.mostDebtWeeks = std::max(board.mostDebtWeeks, club.debtWeeks);
+        const CBoardVerdict verdict = JudgeManager(team);
+        if (!verdict)
+            return;
+        const std::string on = "seed " + std::to_string(seed) + " season " + std::to_string(season) + ", " +
+                               DateText(gCurrentDate) + ": the board dismisses the manager for " +
+                               BoardRuleName(verdict.rule);
+        if (verdict.rule == EBoardRule::Debt || verdict.rule == EBoardRule::Squad) {
+            if (!board.failed) {
+                ADD_FAILURE() << on << ": squad " << team.squad.count << " (the board's smallest " << kSmallestSquad
+                              << "), " << club.debtWeeks << " weeks opened in debt, cash " << team.cash;
+            }
+            board.failed = true;
+            return;
+        }
+        if (board.printed.insert(verdict.rule).second) {
+            const CHumanManager* manager = team.GetHumanManager();
+            std::printf("%s: directors %u, supporters %u, objective failures %u\n", on.c_str(),
+                        manager ? manager->directorsConfidence : 0, manager ? manager->supportersConfidence : 0,
+                        club.objectiveFailures);
+        }
+    }
+
     // The free players as they stand: each one gone to a club since the last
     // look is a free move of the season.
     void LookAtFreePlayers()
@@ -194,7 +357,9 @@ protected:
 
     void Play(uint32_t seed);
 
+    uint32_t seed = 0;
     int season = 0;
+    BoardSeen board;
     int autoSeason = 0;
     int autoPresses = 0;
     // The main attributes AUTO said no coach of the club trains, in any season.
@@ -207,8 +372,9 @@ protected:
     int contractEnds = 0;
 };
 
-void TenSeasonsCareer::Play(uint32_t seed)
+void TenSeasonsCareer::Play(uint32_t careerSeed)
 {
+    seed = careerSeed;
     season = 1;
     ASSERT_TRUE(run.Start(seed, kManagedClub, [] { optFullLeagues = 1; }));
     CTeam* club = run.HumanTeam();
@@ -270,10 +436,7 @@ void TenSeasonsCareer::Play(uint32_t seed)
         // renew nearly every run-out contract and, with fixed ages, nobody
         // retires, so only a human club's run-out or released players reach
         // the pool. An idle manager's squad stops feeding it once it is
-        // down to 15, and the computer clubs sign it empty.
-        if (season > 1) {
-            EXPECT_GT(contractEnds, 0) << where << "contracts end at the season change";
-        }
+        // down to the board's smallest, and the computer clubs sign it empty.
         std::printf("seed %u season %d: %d contract ends at its start, %d free moves, free players %zu at its "
                     "start and %zu at its end%s\n",
                     seed, season, contractEnds, freeMoves, poolAtStart, pool.size(),
@@ -282,12 +445,20 @@ void TenSeasonsCareer::Play(uint32_t seed)
         ASSERT_NE(segunda, nullptr);
         const uint16_t champion = segunda->GetChampion();
         EXPECT_NE(champion, 0) << where << "the Segunda names its champion";
-        bool affiliate = false;
-        for (const auto& [id, league] : start.leagueOf)
-            affiliate = affiliate || (league == kPrimera && gTeamTable.AreRivals(champion, id));
+        // The world's own list of affiliates, not the link the leagues read:
+        // a link the leagues take for an affiliate's keeps a champion down.
+        const bool affiliate = DeclaredPrimeraAffiliate(champion, start);
         const Snapshot end = Take();
+        const CHumanManager* manager = club->GetHumanManager();
+        std::printf("seed %u season %d: the board at %d turns: cash %.0f at the end, lowest at a turn %.0f; squad %d, smallest "
+                    "%d; weeks opened in debt at most %u; %d goalkeepers; directors %u, supporters %u\n",
+                    seed, season, board.turns, club->cash, board.lowestCash, club->squad.count, board.smallestSquad,
+                    board.mostDebtWeeks, Goalkeepers(*club), manager ? manager->directorsConfidence : 0,
+                    manager ? manager->supportersConfidence : 0);
+        EXPECT_GT(board.turns, 0) << where << "the board judged the manager's turns";
 
         // The season change: the next season's first day.
+        board = BoardSeen();
         season += 1;
         pool = FreePlayers();
         poolSeen = !pool.empty();
@@ -318,13 +489,24 @@ void TenSeasonsCareer::Play(uint32_t seed)
             EXPECT_EQ(next.leagueOf.at(champion), kPrimera)
                 << where << "the Segunda's champion " << champion << " goes up";
         }
+        // Every club's contract is a year shorter after the change: one in
+        // its last year reaches no years, and the change ends it.
+        EndTally ending, running;
         for (const auto& [id, before] : end.contracts) {
-            const auto after = next.contracts.find(id);
-            if (after == next.contracts.end() || !Ended(before, after->second))
+            if (!IsClub(before.holder) || before.yearsLeft == 0 || before.yearsLeft == kOpenEndedYears)
                 continue;
-            ++contractEnds;
-            freeMoves += IsClub(after->second.plays) && after->second.plays != before.plays;
+            const auto found = next.contracts.find(id);
+            const ContractAt* after = found == next.contracts.end() ? nullptr : &found->second;
+            (before.yearsLeft == 1 ? ending : running).Add(EndOf(before, after), id);
+            if (before.yearsLeft == 1)
+                freeMoves += after && IsClub(after->plays) && after->plays != before.plays;
         }
+        contractEnds = ending.Of(kEndedKinds);
+        EXPECT_EQ(contractEnds, ending.Total()) << where << "the change ends every contract that reaches no years: "
+                                                << ending.Total() << " did, " << ending.Text();
+        EXPECT_EQ(running.Of(kEndedKinds + 1), running.Total())
+            << where << "every longer contract is a year shorter after the change: " << running.Total()
+            << " of them, " << running.Text();
         start = next;
     }
 }
