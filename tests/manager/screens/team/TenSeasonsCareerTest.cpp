@@ -329,7 +329,8 @@ protected:
         if (verdict.rule == EBoardRule::Debt || verdict.rule == EBoardRule::Squad) {
             if (!board.failed) {
                 ADD_FAILURE() << on << ": squad " << team.squad.count << " (the board's smallest " << kSmallestSquad
-                              << "), " << club.debtWeeks << " weeks opened in debt, cash " << team.cash;
+                              << "), " << club.debtWeeks << " weeks opened in debt, cash "
+                              << static_cast<long long>(team.cash);
             }
             board.failed = true;
             return;
@@ -450,8 +451,8 @@ void TenSeasonsCareer::Play(uint32_t careerSeed)
         const bool affiliate = DeclaredPrimeraAffiliate(champion, start);
         const Snapshot end = Take();
         const CHumanManager* manager = club->GetHumanManager();
-        std::printf("seed %u season %d: the board at %d turns: cash %.0f at the end, lowest at a turn %.0f; squad %d, smallest "
-                    "%d; weeks opened in debt at most %u; %d goalkeepers; directors %u, supporters %u\n",
+        std::printf("seed %u season %d: the board at %d turns: cash %.0f at the end, lowest at a turn %.0f; squad "
+                    "%d, smallest %d; weeks opened in debt at most %u; %d goalkeepers; directors %u, supporters %u\n",
                     seed, season, board.turns, club->cash, board.lowestCash, club->squad.count, board.smallestSquad,
                     board.mostDebtWeeks, Goalkeepers(*club), manager ? manager->directorsConfidence : 0,
                     manager ? manager->supportersConfidence : 0);
