@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ const std::string kOneTurn = "key c\nwait 300\nkey RETURN\nwait 1700\n";
 // The clicks after the save point: turns, then QUIT and Yes back to the
 // main menu and EXIT TO WINDOWS there.
 const std::string kGoOn = kOneTurn + kOneTurn + kOneTurn + headless::kQuitToMainMenu + "click 570 590\n";
+
+// C on the match report at half time and at full time, and on the
+// competition's page that a result opens.
+const std::string kMatchReports = "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 1700\n";
 
 // The slot list stands in the middle of the screen: row r of the list, OK.
 std::string SlotRow(int row) { return "click 390 " + std::to_string(190 + 18 * row) + "\nwait 300\n"; }
@@ -343,6 +348,40 @@ TEST_F(SaveLoadRun, TheTurnsWorkSavedIsThereAfterTheLoad)
     // With nothing done in the turn the same clicks meet other frames.
     const std::vector<std::string> idle = SettledFromLineUp(Run(kToFirstMenu + "wait 300\n" + kLookAtTheWork));
     EXPECT_FALSE(EndsWith(idle, loaded));
+}
+
+// The season tool's career of seed 1 saved before the days of the first
+// turns of its third and sixth seasons (its squad down to the board's
+// smallest by then), into slots 3 and 6: each LOADs in the game, the board
+// lets its manager stay, and C plays the turn into the next one.
+TEST_F(SaveLoadRun, LaterSeasonsSavedByTheSeasonToolLoadAndPlayATurn)
+{
+    struct Case {
+        int day; // days played before the save
+        const char* slot;
+        int row;
+        const char* firstTurn;
+    };
+    const Case cases[] = {{753, "save/slot03.sav", 2, "2001-07-11"}, {1852, "save/slot06.sav", 5, "2004-07-14"}};
+    std::string command = ChildProcess::Beside("season") + " --world .";
+    for (const Case& c : cases)
+        command += " --save-at " + std::to_string(c.day) + " " + c.slot;
+    command += " 1 " + std::to_string(cases[1].day) + " >season.out 2>season.err";
+    ASSERT_EQ(std::system(command.c_str()), 0) << TempWorkDir::Read("season.err");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const std::vector<std::string> log =
+            Run(kLoad + SlotRow(c.row) + kOk + "wait 2000\n" + kOneTurn + kMatchReports + kQuitToMainMenu +
+                "click 570 590\n");
+        EXPECT_EQ(LinesWith(log, "loaded "),
+                  std::vector<std::string>{"loaded " + std::string(c.firstTurn) + " " + c.slot});
+        for (const std::string& box : LinesWith(log, "game box "))
+            EXPECT_EQ(box.find("dismissed"), std::string::npos) << box;
+        const std::vector<std::string> turns = LinesWith(log, "turn ");
+        ASSERT_GE(turns.size(), 2u) << "the loaded turn and the one after it";
+        EXPECT_EQ(turns[0].substr(5, 10), c.firstTurn) << turns[0];
+        EXPECT_NE(turns[1].substr(5, 10), c.firstTurn) << turns[1];
+    }
 }
 
 } // namespace
