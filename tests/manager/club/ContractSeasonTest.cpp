@@ -150,13 +150,13 @@ TEST_F(ContractSeason, EveryContractIsAYearShorterAndThoseRunOutAreRenewedAtComp
     EXPECT_GT(renewed, runOut.seen * 9 / 10);
 }
 
-// The human club renews nobody its manager did not: its players whose
-// contracts run out (or whose release clause fires) leave for the free
-// players, in squad order, while the club's count of its own, lowered by
-// every player who leaves (a move agreed before counts again), is sixteen or
-// more; the rest are kept. Two changes: the sample's club lets all go at the
-// first.
-TEST_F(ContractSeason, TheHumanClubsRunOutPlayersGoFreeDownToFifteenOwn)
+// The human club renews nobody its manager did not while it can spare him:
+// its players whose contracts run out (or whose release clause fires) leave
+// for the free players, in squad order, while the club's count of its own,
+// lowered by every player who leaves (a move agreed before counts again),
+// keeps the board's sixteen after him; the rest are renewed. Two changes:
+// the sample's club lets all go at the first.
+TEST_F(ContractSeason, TheHumanClubsRunOutPlayersGoFreeDownToTheBoardsSixteen)
 {
     StartCareer(1999, 301);
     size_t left = 0;
@@ -204,7 +204,7 @@ TEST_F(ContractSeason, TheHumanClubsRunOutPlayersGoFreeDownToFifteenOwn)
                 --own; // a loaned-in player leaves
                 continue;
             }
-            if (own >= 16) {
+            if (own > 16) {
                 EXPECT_EQ(p->teamId, kFreeTransferTeamId) << p->id;
                 EXPECT_TRUE(IsFreeMove(p->contract)) << p->id << " " << Years(p->contract);
                 gone.push_back(p->id);
