@@ -56,6 +56,8 @@ public:
     const char* GetStatusText(int status) const override;
     void OnSentOffDirect(CPlayer* player) override;
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
+    // The play-off for the European place, which the rounds do not hold.
+    int GetSeasonEndPlayed(uint16_t team) override;
 
     void Reset(uint16_t fileNumber);
     // The groups from arrays of 24, 24, 32, 20 and 24 ids, fresh draw keys.

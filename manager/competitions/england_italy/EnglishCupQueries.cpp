@@ -283,3 +283,5 @@ bool CEnglishCup::SwapIn()
     currentRound = kEnglishCupNotDrawn;
     return true;
 }
+
+int CEnglishCup::GetSeasonEndPlayed(uint16_t team) { return PlayedBy(europeanPlayOff, team); }

@@ -310,9 +310,13 @@ TEST_F(EnglishCupTest, TheEuropeanPlacePassesDownToAPlayOff)
         EXPECT_EQ(std::set<uint16_t>({playOff.homeTeam, playOff.awayTeam}), semiLosers);
         PlayDays(played, CGameDate(23, 5, 2000), CGameDate(24, 5, 2000));
         EXPECT_EQ(played.europeanPlace, 0);
+        EXPECT_EQ(played.GetSeasonEndPlayed(playOff.homeTeam), 0);
         EXPECT_EQ(Passes(played, CGameDate(25, 5, 2000)), std::make_pair(false, false));
         EXPECT_EQ(playOff.contextBits, 0x8u);
         EXPECT_EQ(played.europeanPlace, playOff.awayTeam);
+        // The play-off counts among its sides' matches of the cup.
+        for (const uint16_t team : {playOff.homeTeam, playOff.awayTeam, winner})
+            EXPECT_EQ(played.GetSeasonEndPlayed(team), team == winner ? 0 : 1) << team;
         EXPECT_EQ(played.currentRound, 8);
         // The section keeps the play-off.
         const std::vector<char> bytes = WrittenSection(played);
