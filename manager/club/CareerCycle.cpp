@@ -42,14 +42,11 @@ bool RunsAHumanClub(const CTeamTable& table, uint32_t teamId, uint32_t firstExcl
 // on loan: one of them with at most a year left keeps the renewals notice.
 bool HasContractEnding(const CTeam& team)
 {
-    for (int i = 0; i < team.squad.count; ++i)
-        if (team.squad.items[i] && team.squad.items[i]->GetContractYearsLeft() <= 1)
+    CLista<CPlayer*> own;
+    team.CollectPlayers(own);
+    for (int i = 0; i < own.count; ++i)
+        if (own.items[i]->GetContractYearsLeft() <= 1)
             return true;
-    for (int i = 0; i < team.listC.count; ++i) {
-        const CPlayer* player = gPlayerTable.FindById(team.listC.items[i]);
-        if (player && player->GetContractYearsLeft() <= 1)
-            return true;
-    }
     return false;
 }
 

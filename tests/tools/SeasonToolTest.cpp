@@ -133,7 +133,7 @@ std::vector<std::string> MovedFiles(const std::map<std::string, uint64_t>& table
 // under their new names, with the same results), the later seasons' dates
 // or their play change (the season change's contract ends, say) or the tool
 // prints more.
-constexpr uint64_t kWorldOneChecksum = 0x9395a53de042475aull;      // makeworld world 1
+constexpr uint64_t kWorldOneChecksum = 0x9042973438d4f6a0ull;      // makeworld world 1
 // The checksum of each file of `makeworld world 1`, so that a changed
 // figure comes with the files that moved. To write it anew (and print the
 // new kWorldOneChecksum) after a change of the world:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "manager/club/ManagerMessage.h"
+#include "manager/club/MessageAnswers.h"
 #include "manager/club/TemplateWriter.h"
 #include "pxlkit/core/BinaryFile.h"
 
@@ -24,6 +25,10 @@ struct TemplateText {
 };
 
 constexpr TemplateText kTemplateTexts[] = {
+    {1002, 8, 0, 2, "The transfer window closes in {D1} week{S2}: any signing has to be done before then."},
+    {1003, 8, 0, 2, "Contract renewals are open. No player's contract needs your attention this season."},
+    {1004, 8, 0, 2, "Contract renewals are open. Some of your players have a year or less left on their contracts: "
+                    "speak to them before they leave."},
     {1006, 7, 0, 2, "The pitch needs its upkeep this week; the work has been paid for."},
     {1007, 7, 0, 1, "The new seating will be finished next week."},
     {1008, 7, 0, 1, "The parking works will be finished next week."},
@@ -60,14 +65,14 @@ constexpr TemplateText kTemplateTexts[] = {
     {1077, 3, 0, 1, "The club has received the Valdoria Cup's television money for the group stage."},
     {1079, 3, 0, 1, "Reaching the Valdoria Cup semi-finals has brought the club television money."},
     {1080, 3, 0, 1, "Reaching the Valdoria Cup final has brought the club television money."},
-    {1081, 3, 0, 1, "The club is out of the {S1}."},
-    {1082, 3, 0, 1, "The club is through to the next round of the {S1}."},
-    {1083, 3, 0, 1, "The club is in the final of the {S1}."},
+    {1081, 3, 0, 1, "The club is out of the {S2}."},
+    {1082, 3, 0, 1, "The club is through to the next round of the {S2}."},
+    {1083, 3, 0, 1, "The club is in the final of the {S2}."},
     {1086, 8, 3, 2, "The pitch is halfway to its next upkeep and no groundsman is looking after it."},
     {1087, 3, 0, 1, "Welcome to the club. Your staff are ready to work with you."},
     {1088, 3, 0, 1, "The board expects you to meet the league objective this season."},
     {1089, 3, 0, 1, "The supporters are looking forward to the new season."},
-    {1090, 3, 0, 1, "Keep an eye on the club's finances: the board will."},
+    {1090, 3, 0, 1, "Keep an eye on the club's finances: the board will be watching them."},
     {1091, 0, 0, 2, "Several players in your line-up are injured and cannot play."},
     {1092, 0, 0, 2, "Several players in your line-up are banned for the next match."},
     {1093, 0, 0, 2, "Several players in your line-up are away with their national teams."},
@@ -112,6 +117,7 @@ constexpr TemplateText kTemplateTexts[] = {
     {1183, 3, 0, 1, "The club is out of the Valdoria Trophy."},
     {1185, 3, 0, 1, "The club is out of the Valdoria Cup."},
     {1186, 3, 0, 1, "The club has lost the English Supercup final."},
+    {1187, 3, 0, 1, "The club has lost the Valdoria Super Trophy final."},
     {1188, 3, 0, 1, "The club has lost the World Challenge Shield final."},
     {1189, 3, 0, 1, "The club is through to the next round of the English Cup."},
     {1190, 3, 0, 1, "The club is through to the next round of the Valdoria Trophy."},
@@ -145,6 +151,7 @@ constexpr TemplateText kTemplateTexts[] = {
     {6005, 4, 0, 2, "The scout has news about {NJ} {DE}."},
     {6007, 8, 0, 2, "{NJ}'s contract ends this season."},
     {6009, 0, 0, 2, "{NJ} could cover the position of {S2}."},
+    {9003, 3, 0, 1, "The ground is too small for the club's new division. The board wants more seats built."},
     {9005, 8, 0, 2, "The next match is in the national cup."},
     {9006, 8, 0, 2, "The next match is in the league cup."},
     // Transfers, loans and renewals.
@@ -393,7 +400,8 @@ constexpr TemplateLinks kTemplateLinks[] = {
     {1137, {10003, 10006}},     {1151, {10028}},             {1055, {10026, 10019, 10015}},
     {1025, {1045, 1212}},       {1033, {10025}},             {1005, {10016}},
     {1099, {10027}},            {1063, {10021}},             {1155, {1347}},
-    {1108, {1439}},             {1060, {10010}},
+    {1108, {1439}},             {1060, {10010}},             {1004, {10025}},
+    {9003, {10011}},
     {3002, {1245, 10013}},      {3004, {1245, 10013}},       {1517, {1245, 10013}},
     {1169, {1210}},             {1068, {1431, 10011}},       {1069, {1432, 10011}},
     {1071, {1433, 10011}},      {1070, {1353, 10011}},       {1072, {1434, 10011}},
@@ -420,6 +428,19 @@ inline uint8_t LinkCount(const TemplateLinks& l)
 constexpr uint8_t kNewsClass = 0;
 constexpr uint8_t kAnswerClass = 1;
 
+// A message waits for an answer when one of its answers decides something;
+// answers that only open another screen (the player card included) leave it
+// news.
+inline uint8_t TemplateClass(const TemplateLinks* l)
+{
+    if (!l)
+        return kNewsClass;
+    for (uint8_t i = 0; i < LinkCount(*l); ++i)
+        if (!AnswerScreen(l->links[i]) && !AnswerCardPage(l->links[i]))
+            return kAnswerClass;
+    return kNewsClass;
+}
+
 // The world's templates, and the test's extra ones after them.
 inline bool WriteMessageTemplates(const TemplateText* extra = nullptr, size_t extraCount = 0)
 {
@@ -429,7 +450,7 @@ inline bool WriteMessageTemplates(const TemplateText* extra = nullptr, size_t ex
     for (size_t i = 0; i < std::size(kTemplateTexts); ++i) {
         const TemplateText& t = kTemplateTexts[i];
         const TemplateLinks* l = LinksOf(t.id);
-        sources[i] = {t.id, {l ? kAnswerClass : kNewsClass, 1, t.sender, t.kind, t.level}, &t.text, 1};
+        sources[i] = {t.id, {TemplateClass(l), 1, t.sender, t.kind, t.level}, &t.text, 1};
         if (l)
             links[i] = {l->links, LinkCount(*l)};
     }

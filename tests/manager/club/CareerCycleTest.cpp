@@ -203,12 +203,17 @@ TEST_F(CareerCycle, WindowNoticesComeTwoWeeksAndOneWeekBeforeItCloses)
 TEST_F(CareerCycle, FirstOfAprilTellsOfEndingContractsUnlessTheyRenewThemselves)
 {
     Managers({9, 5}, {9, 5});
-    CPlayer ending, safe;
+    // Club 5 has a player on loan from club 7 in his final year: not its own.
+    CPlayer ending, safe, borrowed;
     ending.contract.yearsLeft = 1;
+    ending.contract.teamId = 9;
     safe.contract.yearsLeft = 3;
+    safe.contract.teamId = 9;
+    borrowed.contract.yearsLeft = 1;
+    borrowed.contract.teamId = 7;
     gTeamTable.FindById(9)->squad.Add(&safe);
     gTeamTable.FindById(9)->squad.Add(&ending);
-    gTeamTable.FindById(5)->squad.Add(&safe);
+    gTeamTable.FindById(5)->squad.Add(&borrowed);
 
     gCurrentDate = CGameDate(31, 3, 2000);
     gTeamTable.ProcessDay();

@@ -150,6 +150,35 @@ TEST_F(ContractSeason, EveryContractIsAYearShorterAndThoseRunOutAreRenewedAtComp
     EXPECT_GT(renewed, runOut.seen * 9 / 10);
 }
 
+// On 1 April the human club hears that players of its own list are in their
+// final year (the sample's club has some), before they leave in June.
+TEST_F(ContractSeason, FirstOfAprilWarnsTheClubOfItsFinalYearContracts)
+{
+    StartCareer(1999, 301);
+    const CGameDate april(1, 4, 2000);
+    int finalYear = -1;
+    onMessage = [&](const FiledMessage& m) {
+        if (m.id != 1003 && m.id != 1004)
+            return;
+        CLista<CPlayer*> own;
+        HumanTeam()->CollectPlayers(own);
+        finalYear = 0;
+        for (int i = 0; i < own.count; ++i)
+            finalYear += own.items[i]->GetContractYearsLeft() <= 1;
+    };
+    while (!(april < gCurrentDate))
+        RunDay();
+    std::vector<uint32_t> notices;
+    for (const FiledMessage& m : filed)
+        if (m.id == 1003 || m.id == 1004) {
+            EXPECT_TRUE(m.date == april);
+            EXPECT_EQ(m.teamId, HumanTeam()->id);
+            notices.push_back(m.id);
+        }
+    EXPECT_GT(finalYear, 0);
+    EXPECT_EQ(notices, std::vector<uint32_t>{1004});
+}
+
 // The human club renews nobody its manager did not while it can spare him:
 // its players whose contracts run out (or whose release clause fires) leave
 // for the free players, in squad order, while the club's count of its own,

@@ -367,13 +367,14 @@ TEST_F(ManagerMenu, ContinueChecksTheForeignersAndTheLineUpBeforeTheMatch)
 TEST_F(ManagerMenu, StaffAreasShowTheirMembersCountersAndHireButtons)
 {
     // No doctor: his area is a hire button; the board has two unread news
-    // and one message that waits for an answer.
+    // and one message that waits for an answer (a squad too large: release
+    // a player).
     team->humanClub->SetEmployee(kJobDoctor, nullptr);
     CInbox& board = team->humanClub->inboxes[3];
     board.Clear();
     board.Add(CManagerMessage(1521));
     board.Add(CManagerMessage(1522));
-    board.Add(CManagerMessage(1087));
+    board.Add(CManagerMessage(1053));
     std::unique_ptr<CManagerScreen> screen(main->CreateScreen(900, team, 0));
     ASSERT_NE(screen, nullptr);
     auto& menu = dynamic_cast<CManagerMenuScreen&>(*screen);

@@ -9,6 +9,8 @@
 #include "manager/database/Team.h"
 #include "manager/screens/CareerScreenFixture.h"
 #include "manager/screens/competitions/draw/DrawScreen.h"
+#include "manager/screens/sweep/PixelContrast.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -78,6 +80,70 @@ TEST_F(DrawFinishCareer, FinishShowsTheTieLastPlacedInTheReelAndThePanel)
     ASSERT_TRUE(run.Start(1999, 348));
     run.RunDays(1);
     EXPECT_EQ(draws, 2);
+}
+
+} // namespace
+
+namespace {
+
+// FINISH as the screen shows it, measured from the shown picture over the
+// plate its caption is centred on: white on the face's steel blue, 4.5:1 and
+// more while it can be pressed. Once every tie is drawn it is disabled and
+// washed into the screen as a disabled control is: it keeps a floor of its
+// own there, and says why.
+struct FinishFloor {
+    bool enabled;
+    double floor;
+    const char* reason;
+};
+constexpr FinishFloor kFinishFloors[] = {
+    {true, 4.5, "FINISH while the draw runs, white on the face's steel blue in a small font"},
+    {false, 3.0, "FINISH once every tie is drawn: disabled, washed into the screen as a disabled control is"},
+};
+
+TEST_F(DrawFinishCareer, FinishReadsWhileItCanBePressedAndKeepsItsFloorOnceDisabled)
+{
+    int draws = 0;
+    int measured[2] = {};
+    run.screens.onDraw = [&](const CDrawScreenRequest& request) {
+        uint32_t result = 0;
+        ++draws;
+        EveryTick(
+            *main,
+            [&](CPxlWindow& modal) {
+                auto* s = dynamic_cast<CDrawScreen*>(&modal);
+                if (!s) {
+                    modal.EndModal(1);
+                    return;
+                }
+                CPxlDialog* owner = dynamic_cast<CPxlDialog*>(&modal);
+                if (!owner || !owner->buffer)
+                    owner = modal.SurfOwner();
+                ASSERT_TRUE(owner && owner->buffer);
+                const CRectangulo at = s->finishButton.AbsRect(), origin = owner->AbsRect();
+                const int left = at.left - origin.left, top = at.top - origin.top;
+                const double ratio = pixels::TextRatio(*owner->buffer, CRectangulo(left + 9, top + 7, left + 85, top + 27));
+                const bool enabled = !(s->finishButton.Style() & kWsDisabled);
+                for (const FinishFloor& f : kFinishFloors)
+                    if (f.enabled == enabled) {
+                        EXPECT_GE(ratio, f.floor) << f.reason << ", draw " << draws;
+                        ++measured[enabled];
+                    }
+                if (enabled)
+                    Click(s->finishButton);
+                else {
+                    shots::KeepShown(modal, "draw-finish-disabled-" + std::to_string(draws));
+                    s->EndModal(0);
+                }
+            },
+            [&] { result = ShowDrawScreen(request); });
+        return result;
+    };
+    ASSERT_TRUE(run.Start(1999, 348));
+    run.RunDays(1);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(measured[1], 2);
+    EXPECT_EQ(measured[0], 2);
 }
 
 } // namespace
