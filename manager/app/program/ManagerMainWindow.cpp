@@ -267,6 +267,8 @@ bool CManagerMainWindow::LoadSavedGame(CPxlWindow* over)
     return true;
 }
 
+void CManagerMainWindow::ShowNotice(const char* text) { ShowMessage(kGameTitle, text, 1, 0, 1); }
+
 void CManagerMainWindow::ShowStatus(const char* text)
 {
     if (optProgressTexts)

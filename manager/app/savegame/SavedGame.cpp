@@ -540,6 +540,7 @@ void ReadGame(const uint8_t* data, size_t size, CReadGame& game)
     game.competitions = ReadCompetitions(in, game.state, header.formatVersion);
     PartRead("competitions");
     game.database = ReadDatabase(in);
+    CheckPendingPlan(game.state, data + body, size - body - kCrcSize, body, game.database->teams);
     PartRead("database");
     game.clubs = ReadClubs(in, *game.database, *game.competitions);
     PartRead("clubs");
