@@ -287,7 +287,8 @@ void CCareer::StartSeason()
 
 bool CCareer::IsVirtualCareer()
 {
-    return optVirtualMode || gRegistry->Find(kVirtualLeagueId) || gRegistry->Find(kVirtualRoundsId);
+    return optVirtualMode || dynamic_cast<CVirtualLeague*>(gRegistry->Find(kVirtualLeagueId)) ||
+           dynamic_cast<CVirtualRounds*>(gRegistry->Find(kVirtualRoundsId));
 }
 
 void CCareer::ChangeSeason()

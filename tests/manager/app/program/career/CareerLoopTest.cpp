@@ -104,7 +104,22 @@ TEST(MainMenu, AnyOtherResultIsReturnedUnchanged)
 
 // ---- the career loop on the sample world ----
 
-class CareerLoop : public SeasonRun {};
+class CareerLoop : public SeasonRun {
+protected:
+    // Runs at most `days` days; the code of the flow that ended the career
+    // in them, 0 when none did.
+    int32_t RunUntilTheCareerEnds(int days)
+    {
+        for (int day = 0; day < days; ++day) {
+            try {
+                RunDay();
+            } catch (const CPxlException& e) {
+                return e.code;
+            }
+        }
+        return 0;
+    }
+};
 
 TEST_F(CareerLoop, NewGameScreenThatDoesNotConfirmEndsTheCareerWithoutASeason)
 {
@@ -245,15 +260,7 @@ TEST_F(CareerLoop, AVirtualLeagueFromASavedTurnEndsTheCareerAfterItsLastMatch)
     std::string error;
     ASSERT_TRUE(LoadCareerFromBytes(career, save.data(), save.size(), error)) << error;
     played.clear();
-    int32_t thrown = 0;
-    for (int day = 0; day < 120 && thrown == 0; ++day) {
-        try {
-            RunDay();
-        } catch (const CPxlException& e) {
-            thrown = e.code;
-        }
-    }
-    EXPECT_EQ(thrown, static_cast<int32_t>(kFlowQuit));
+    EXPECT_EQ(RunUntilTheCareerEnds(120), static_cast<int32_t>(kFlowQuit));
     // The last matchday is 13 September: the career ends as the 14th's step
     // closes the season and the 15th's opens the change.
     EXPECT_EQ(gCurrentDate, CGameDate(15, 9, 1999));
@@ -277,15 +284,7 @@ TEST_F(CareerLoop, ASeasonChangeWithNothingAheadEndsTheCareerWithANotice)
         gRegistry->Adopt(once);
     };
     StartCareer(11, 301);
-    int32_t thrown = 0;
-    for (int day = 0; day < 30 && thrown == 0; ++day) {
-        try {
-            RunDay();
-        } catch (const CPxlException& e) {
-            thrown = e.code;
-        }
-    }
-    EXPECT_EQ(thrown, static_cast<int32_t>(kFlowQuit));
+    EXPECT_EQ(RunUntilTheCareerEnds(30), static_cast<int32_t>(kFlowQuit));
     EXPECT_EQ(gCurrentDate, CGameDate(11, 8, 1999));
     EXPECT_EQ(screens.careerNotices.size(), 1u);
 }
