@@ -74,6 +74,39 @@ inline std::vector<uint8_t> AsFormat(std::vector<uint8_t> b, uint32_t version)
     return b;
 }
 
+// Why two saves (whole files, bodies or runs of sections) differ, for a
+// person to read: the first differing byte, the top section it lies in and
+// both lengths; empty when they are the same.
+inline std::string Difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    if (a == b)
+        return "";
+    size_t first = 0;
+    while (first < a.size() && first < b.size() && a[first] == b[first])
+        ++first;
+    const std::vector<uint8_t>& in = first < a.size() ? a : b;
+    std::string where = "past the last section";
+    size_t at = 0;
+    if (in.size() >= 16 && std::memcmp(in.data(), "MGRSAVE\x1A", 8) == 0) {
+        at = 16 + Get32(in, 12);
+        if (first < at)
+            where = "in the header";
+    }
+    for (; first >= at && at + 8 <= in.size(); at += 8 + Get32(in, at + 4))
+        if (first < at + 8 + Get32(in, at + 4)) {
+            where = "in section " + std::string(reinterpret_cast<const char*>(&in[at]), 4) + " (at byte " +
+                    std::to_string(at) + ")";
+            break;
+        }
+    return "first difference at byte " + std::to_string(first) + " " + where + "; lengths " + std::to_string(a.size()) +
+           " and " + std::to_string(b.size());
+}
+
+inline std::string Difference(const std::string& a, const std::vector<uint8_t>& b)
+{
+    return Difference(std::vector<uint8_t>(a.begin(), a.end()), b);
+}
+
 struct BadCase {
     const char* name;
     std::function<void(std::vector<uint8_t>&)> spoil;

@@ -123,6 +123,8 @@ public:
     void ShowStatus(const char* text) override { statusTexts.emplace_back(text ? text : ""); }
     bool AsksSeasonChange() override { return asksSeasonChange; }
     void RunSeasonChange() override { ++seasonChanges; }
+    std::vector<std::string> careerNotices;
+    void ShowNotice(const char* text) override { careerNotices.emplace_back(text ? text : ""); }
 
     uint32_t drawScreenResult = kFlowContinue;
     std::function<uint32_t(const CDrawScreenRequest& request)> onDraw;

@@ -23,6 +23,8 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
+#include "manager/competitions/europe_special/VirtualLeague.h"
+#include "manager/competitions/europe_special/VirtualRounds.h"
 #include "manager/competitions/spain_france_germany/spain/SpanishSeasonChange.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
@@ -283,11 +285,18 @@ void CCareer::StartSeason()
     gHumanManagers.StartSeason();
 }
 
+bool CCareer::IsVirtualCareer()
+{
+    return optVirtualMode || dynamic_cast<CVirtualLeague*>(gRegistry->Find(kVirtualLeagueId)) ||
+           dynamic_cast<CVirtualRounds*>(gRegistry->Find(kVirtualRoundsId));
+}
+
 void CCareer::ChangeSeason()
 {
-    // The virtual competition has one season; a world with no human club
-    // left has nobody to play the next one, whatever the keep option.
-    if (optVirtualMode || gTeamTable.CountHumanTeams() == 0)
+    // The virtual competition has one season, whichever way it was set up;
+    // a world with no human club left has nobody to play the next one,
+    // whatever the keep option.
+    if (IsVirtualCareer() || gTeamTable.CountHumanTeams() == 0)
         ThrowFlow(kFlowQuit);
     // The managers' histories and records take the season while its
     // competitions still hold it.
@@ -301,6 +310,13 @@ void CCareer::ChangeSeason()
     gRegistry->betweenExchangePhases = nullptr;
     ClearCurrentCompetition();
     ++m_seasonChanges;
+    // A season with no match ahead would end on its first day, and so would
+    // each after it: the career ends, as after the virtual competition,
+    // rather than turning the days without a turn.
+    if (gRegistry->AllEnded(&gCurrentDate)) {
+        m_screens.ShowNotice("No competition is left to play: the game is over.");
+        ThrowFlow(kFlowQuit);
+    }
 }
 
 bool CCareer::PlayDay()

@@ -121,8 +121,12 @@ private:
     // A human club busy today, or a Saturday (the off-season turns).
     bool MayGiveTurnToday() const;
     // Every competition exchanges its clubs and moves its dates on; 20030
-    // when no further season can be played.
+    // when no further season can be played: after a virtual competition, with
+    // no human club left, or when the new season has no match ahead.
     void ChangeSeason();
+    // The virtual mode is on, or the registry holds the virtual competition
+    // (set up in a turn of a career begun without the mode).
+    static bool IsVirtualCareer();
 
     CCareerScreens& m_screens;
     bool m_prepared = false;

@@ -12,6 +12,7 @@
 #include "manager/app/sound/MenuSoundDirector.h"
 #include "manager/app/program/OptionsFiles.h"
 #include "manager/app/menus/SaveSlotDialog.h"
+#include "manager/app/savegame/SavedGame.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -208,6 +209,8 @@ void CManagerMainWindow::StartUp()
     plat::SRand(plat::StartSeed());
     RequireLoaded(gCountryTable.Load());
     RequireLoaded(gMessageTemplates.Load());
+    // What saves killed in an earlier run left beside the slots goes.
+    RemoveStraySavesOfEverySlot();
     RequireMarkedFonts();
     LoadFrameImages();
     LoadSharedPictures();
@@ -266,6 +269,8 @@ bool CManagerMainWindow::LoadSavedGame(CPxlWindow* over)
     RunLogToday("loaded", plat::ShownPath(SaveSlotFileName(slot).c_str()));
     return true;
 }
+
+void CManagerMainWindow::ShowNotice(const char* text) { ShowMessage(kGameTitle, text, 1, 0, 1); }
 
 void CManagerMainWindow::ShowStatus(const char* text)
 {

@@ -57,6 +57,7 @@ public:
     CManagerScreen* CreateScreen(uint32_t screenId, CTeam* team, uint32_t param);
     bool RunScreen(uint32_t screenId, uint32_t& result) override;
     void RunManagerTurn(CTeam* team, uint32_t startScreenId, uint32_t param) override;
+    void ShowNotice(const char* text) override;
 
     void ReadOptions();
     void ReadSoundOptions();

@@ -1,5 +1,6 @@
 #include "manager/app/savegame/CareerSave.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -11,7 +12,10 @@
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/engine/StubLeague.h"
+#include "manager/competitions/europe_special/VirtualLeague.h"
+#include "manager/competitions/europe_special/VirtualRounds.h"
 #include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
 
@@ -248,21 +252,59 @@ void WriteVirtualPlan(CSaveWriter& out, const CVirtualCompetitionPlan& plan)
     }
 }
 
-CVirtualCompetitionPlan ReadVirtualPlan(CSaveReader& in)
+namespace {
+
+// The clubs a virtual competition of the form can be played by: a league of
+// two to twenty (its dates are those of a twenty-club league), a cup of a
+// power of two.
+bool FitsTheForm(uint32_t competition, uint32_t clubs)
+{
+    if (competition == kVirtualLeagueId)
+        return clubs >= 2 && clubs <= 20 && clubs % 2 == 0;
+    return clubs >= 2 && clubs <= 64 && (clubs & (clubs - 1)) == 0;
+}
+
+} // namespace
+
+CVirtualCompetitionPlan ReadVirtualPlan(CSaveReader& in, const CTeamTable* teams)
 {
     CVirtualCompetitionPlan plan;
     plan.competition = in.U32();
-    if (plan.competition != 6004 && plan.competition != 6005)
+    if (plan.competition != kVirtualLeagueId && plan.competition != kVirtualRoundsId)
         in.Fail("a virtual competition " + std::to_string(plan.competition) + " that does not exist");
     plan.oneLegged = in.Bool();
-    const uint32_t teams = in.Count(2, kMaxPlanEntries);
-    for (uint32_t i = 0; i < teams; ++i)
-        plan.teams.push_back(in.U16());
+    const size_t countAt = in.Offset();
+    const uint32_t count = in.Count(2, kMaxPlanEntries);
+    if (!FitsTheForm(plan.competition, count))
+        in.FailAt(countAt, "a virtual competition " + std::to_string(plan.competition) + " of " +
+                               std::to_string(count) + " clubs");
+    for (uint32_t i = 0; i < count; ++i) {
+        const size_t at = in.Offset();
+        const uint16_t team = in.U16();
+        if (std::find(plan.teams.begin(), plan.teams.end(), team) != plan.teams.end())
+            in.FailAt(at, "the club " + std::to_string(team) + " twice in a virtual competition");
+        if (teams && !teams->FindById(team))
+            in.FailAt(at, "a virtual competition's club " + std::to_string(team) + ", which does not exist");
+        if (teams && team >= kFirstNationalTeamId)
+            in.FailAt(at, "a virtual competition's team " + std::to_string(team) + ", which is no club");
+        plan.teams.push_back(team);
+    }
+    const size_t managersAt = in.Offset();
     const uint32_t managers = in.Count(4, kMaxPlanEntries);
+    if (managers == 0 || managers > count)
+        in.FailAt(managersAt, "a virtual competition of " + std::to_string(count) + " clubs and " +
+                                  std::to_string(managers) + " managers");
     for (uint32_t i = 0; i < managers; ++i) {
         CVirtualCompetitionPlan::Manager m;
         m.name = in.Text();
+        const size_t at = in.Offset();
         m.team = in.U16();
+        if (std::find(plan.teams.begin(), plan.teams.end(), m.team) == plan.teams.end())
+            in.FailAt(at, "a virtual competition's manager of the club " + std::to_string(m.team) +
+                              ", which does not take part");
+        for (const CVirtualCompetitionPlan::Manager& other : plan.managers)
+            if (other.team == m.team)
+                in.FailAt(at, "two managers of the club " + std::to_string(m.team) + " in a virtual competition");
         plan.managers.push_back(std::move(m));
     }
     return plan;
@@ -286,10 +328,23 @@ CSavedCareerState ReadCareerState(CSaveReader& in)
     s.seasonIndex = static_cast<int32_t>(in.Ranged(0, 10000, "a season index"));
     s.seasonOffset = static_cast<int32_t>(in.Ranged(0, 10000 * 371, "a season offset"));
     s.transferWindowClosed = in.Bool();
-    if (in.Bool())
-        s.pendingVirtual = ReadVirtualPlan(in);
+    if (in.Bool()) {
+        // Its clubs are checked once the teams are read (CheckPendingPlan).
+        s.pendingVirtualAt = in.Offset();
+        s.pendingVirtual = ReadVirtualPlan(in, nullptr);
+    }
     in.End();
     return s;
+}
+
+void CheckPendingPlan(const CSavedCareerState& state, const uint8_t* body, size_t bodySize, size_t bodyStart,
+                      const CTeamTable& teams)
+{
+    if (!state.pendingVirtual)
+        return;
+    const size_t at = state.pendingVirtualAt - bodyStart;
+    CSaveReader plan(body + at, bodySize - at, state.pendingVirtualAt, "section CARE");
+    ReadVirtualPlan(plan, &teams);
 }
 
 void WriteOptions(CSaveWriter& out)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "manager/database/GameDate.h"
 
 class CCareer;
+class CTeamTable;
 class CSaveReader;
 class CSaveWriter;
 
@@ -30,6 +32,7 @@ struct CSavedCareerState {
     int32_t seasonOffset = 0;
     bool transferWindowClosed = false;
     std::optional<CVirtualCompetitionPlan> pendingVirtual;
+    size_t pendingVirtualAt = 0; // where the plan starts in the file
 
     // The value read for the option held in this variable (optFullLeagues, ...).
     uint32_t Option(const uint8_t& variable) const;
@@ -45,12 +48,21 @@ std::vector<uint32_t> ReadOptions(CSaveReader& in);
 void ApplyOptions(const std::vector<uint32_t>& options);
 
 // A virtual competition set up and not yet applied (the career's, or one a
-// turn sets up). Reading throws CSaveError.
+// turn sets up). Reading throws CSaveError for a plan the set-up screen
+// cannot make: a count of clubs the form cannot be played by, a club twice,
+// no manager or a manager of a club that does not take part, and, with the
+// file's teams given, a club that does not exist or is no club.
 void WriteVirtualPlan(CSaveWriter& out, const CVirtualCompetitionPlan& plan);
-CVirtualCompetitionPlan ReadVirtualPlan(CSaveReader& in);
+CVirtualCompetitionPlan ReadVirtualPlan(CSaveReader& in, const CTeamTable* teams);
 
 void WriteCareerState(CSaveWriter& out, const CCareer& career);
+// The pending plan's clubs go unchecked here: CheckPendingPlan does it once
+// the file's teams are read.
 CSavedCareerState ReadCareerState(CSaveReader& in);
+// Reads the pending plan again, from the body (its first byte is the file's
+// byte bodyStart), against the file's teams. Throws CSaveError.
+void CheckPendingPlan(const CSavedCareerState& state, const uint8_t* body, size_t bodySize, size_t bodyStart,
+                      const CTeamTable& teams);
 // Sets the globals and the career's loop position from the state. Throws nothing.
 void ApplyCareerState(const CSavedCareerState& state, CCareer& career);
 

@@ -269,6 +269,8 @@ public:
     // Where the last player's line-up slot was read, for the checks of a
     // turn's record.
     size_t slotAt = 0;
+    // Where each team's squad list starts, in the order read.
+    std::vector<size_t> squadAt;
 };
 
 // One record's references: each looked up by its own id, as the record
@@ -360,6 +362,8 @@ template <class IO> void TeamFields(IO& io, CTeam& t)
     io(t.id);
     io.Stadium(t.stadium);
     io(t.valueA);
+    if constexpr (IO::kReading)
+        io.squadAt.push_back(io.r.Offset());
     io.List(t.squad, 4, [&io](CPlayer*& p) { io.Player(p); });
     io.Coach(t.coach);
     io(t.country), io(t.rating.values), io(t.rating.counts), io(t.valueB);
@@ -622,6 +626,37 @@ void WriteDatabase(CSaveWriter& w)
     w.End();
 }
 
+namespace {
+
+// A player stands in one squad at most, that of the club his contract names
+// or of the club his record names (where a loan or the virtual set-up took
+// him): two clubs playing one man would each change him as their own.
+// `squadAt`: where each team's squad list starts (its count, then one id a
+// player).
+void CheckSquads(const CSaveReader& r, const CTeamTable& teams, const std::vector<size_t>& squadAt)
+{
+    std::unordered_map<uint32_t, uint32_t> squadOf;
+    for (uint32_t k = 0; k < teams.count && k < squadAt.size(); ++k) {
+        const CTeam& team = teams.records[k];
+        for (int i = 0; i < team.squad.count; ++i) {
+            const CPlayer* p = team.squad.items[i];
+            if (!p)
+                continue;
+            const size_t at = squadAt[k] + 4 + 4 * static_cast<size_t>(i);
+            const auto [was, fresh] = squadOf.emplace(p->id, team.id);
+            if (!fresh)
+                r.FailAt(at, "player " + std::to_string(p->id) + " in the squads of both club " +
+                                 std::to_string(was->second) + " and club " + std::to_string(team.id));
+            if (p->contract.teamId != team.id && p->teamId != team.id)
+                r.FailAt(at, "player " + std::to_string(p->id) + " of club " + std::to_string(p->teamId) +
+                                 ", under contract to club " + std::to_string(p->contract.teamId) +
+                                 ", in the squad of club " + std::to_string(team.id));
+        }
+    }
+}
+
+} // namespace
+
 std::unique_ptr<CSavedDatabase> ReadDatabase(CSaveReader& r)
 {
     auto db = std::make_unique<CSavedDatabase>();
@@ -695,6 +730,7 @@ std::unique_ptr<CSavedDatabase> ReadDatabase(CSaveReader& r)
             r.Fail("teams out of id order");
     }
     db->teams.RebuildIndex();
+    CheckSquads(r, db->teams, io.squadAt);
     db->teams.dayContinue = r.U32();
     db->teams.saturdayCursor = r.U32();
     io.Ids(db->teams.further);

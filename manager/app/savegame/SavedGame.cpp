@@ -9,7 +9,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <new>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -271,22 +274,86 @@ bool ReadWholeFile(const char* fileName, std::vector<uint8_t>& out, std::string&
 // programs wrote "<file>.tmp".
 constexpr char kTemporaryEnd[] = ".tmp";
 
+// Digits alone, without a leading zero (as std::to_string writes a number).
+bool IsNumberText(const std::string& text, size_t from, size_t to)
+{
+    if (from >= to || (text[from] == '0' && to - from > 1) || to - from > 10)
+        return false;
+    for (size_t i = from; i < to; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
 // The process that writes the temporary file of this name, 0 for the older
-// fixed name, -1 for a name that is not one of ours.
+// fixed name, -1 for a name that is not one of ours: exactly
+// "<base>.<pid>.<n>.tmp" or "<base>.tmp".
 long TemporaryOwner(const std::string& entry, const std::string& base)
 {
     const size_t endLength = sizeof kTemporaryEnd - 1;
     if (entry.size() < base.size() + endLength || entry.compare(0, base.size(), base) != 0 ||
         entry.compare(entry.size() - endLength, endLength, kTemporaryEnd) != 0)
         return -1;
-    const std::string middle = entry.substr(base.size(), entry.size() - base.size() - endLength);
-    if (middle.empty())
+    const size_t from = base.size(), to = entry.size() - endLength;
+    if (from == to)
         return 0;
-    unsigned long pid = 0, n = 0;
-    char tail = 0;
-    if (std::sscanf(middle.c_str(), ".%lu.%lu%c", &pid, &n, &tail) != 2 || pid == 0 || pid > 0x7FFFFFFF)
+    const size_t second = entry.find('.', from + 1);
+    if (entry[from] != '.' || second == std::string::npos || second >= to || !IsNumberText(entry, from + 1, second) ||
+        !IsNumberText(entry, second + 1, to))
+        return -1;
+    const unsigned long pid = std::stoul(entry.substr(from + 1, second - from - 1));
+    if (pid == 0 || pid > 0x7FFFFFFF)
         return -1;
     return static_cast<long>(pid);
+}
+
+// The temporary files this process is writing now: a killed earlier game
+// may have had the same process id, and its files are no save of ours.
+std::mutex gWritingMutex;
+std::set<std::string> gWriting;
+
+void BeginWriting(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(gWritingMutex);
+    gWriting.insert(name);
+}
+
+void EndWriting(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(gWritingMutex);
+    gWriting.erase(name);
+}
+
+bool WritingNow(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(gWritingMutex);
+    return gWriting.count(name) != 0;
+}
+
+// A save writes its temporary file under a lock it holds until the file is
+// renamed or removed: a file nobody holds the lock of is no save running,
+// whatever process now has the id its name carries.
+bool HeldByAWriter(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    return held;
+}
+
+// Whether the temporary file of that owner is left by a save that ended
+// without finishing.
+bool IsLeftOver(const std::string& path, long owner)
+{
+    if (owner == 0)
+        return true;
+    if (owner == static_cast<long>(getpid()))
+        return !WritingNow(path);
+    if (kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH)
+        return true;
+    return !HeldByAWriter(path);
 }
 
 std::atomic<unsigned> gTemporaryCount{0};
@@ -339,17 +406,21 @@ void RemoveStraySaveFiles(const char* fileName)
     std::vector<std::string> stray;
     while (const dirent* e = readdir(dir)) {
         const long owner = TemporaryOwner(e->d_name, base);
-        if (owner < 0)
-            continue;
-        // A save running now keeps its file: this program's own (each of its
-        // saves removes its file on failure) and another game's.
-        if (owner > 0 && (owner == static_cast<long>(getpid()) || kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM))
-            continue;
-        stray.push_back(folder + "/" + e->d_name);
+        // A save running now keeps its file: this program's own and another
+        // game's.
+        const std::string name = folder + "/" + e->d_name;
+        if (owner >= 0 && e->d_type != DT_DIR && IsLeftOver(name, owner))
+            stray.push_back(name);
     }
     closedir(dir);
     for (const std::string& name : stray)
         unlink(name.c_str());
+}
+
+void RemoveStraySavesOfEverySlot()
+{
+    for (int slot = kWeeklySaveSlot; slot <= kSaveSlots; ++slot)
+        RemoveStraySaveFiles(SaveSlotFileName(slot).c_str());
 }
 
 bool ReadSaveHeader(const char* fileName, CSaveHeader& out, std::string& error)
@@ -431,10 +502,28 @@ bool WriteSaveFile(const char* fileName, const std::vector<uint8_t>& bytes, std:
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = path + "." + std::to_string(getpid()) + "." + std::to_string(gTemporaryCount++) + kTemporaryEnd;
+        // Named as ours before the file exists: a look for leftovers in
+        // this process passes it by.
+        BeginWriting(temporary);
         fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            EndWriting(temporary);
         if (fd < 0 && errno != EEXIST)
             break;
     }
+    // Held until the file is renamed or removed (another game's look for
+    // leftovers asks for it).
+    if (fd >= 0)
+        flock(fd, LOCK_EX | LOCK_NB);
+    struct Writing {
+        const std::string& name;
+        bool on;
+        ~Writing()
+        {
+            if (on)
+                EndWriting(name);
+        }
+    } writing{temporary, fd >= 0};
     const auto fail = [&](const std::string& why) {
         unlink(temporary.c_str());
         error = std::string("cannot save to ") + fileName + ": " + why;
@@ -540,6 +629,7 @@ void ReadGame(const uint8_t* data, size_t size, CReadGame& game)
     game.competitions = ReadCompetitions(in, game.state, header.formatVersion);
     PartRead("competitions");
     game.database = ReadDatabase(in);
+    CheckPendingPlan(game.state, data + body, size - body - kCrcSize, body, game.database->teams);
     PartRead("database");
     game.clubs = ReadClubs(in, *game.database, *game.competitions);
     PartRead("clubs");

@@ -39,9 +39,12 @@ std::string SaveSlotFileName(int slot);
 bool ReadSaveHeader(const char* fileName, CSaveHeader& out, std::string& error);
 
 // Removes temporary files of the file's earlier saves that were never
-// finished (the program ended during them); one that a running game is
-// writing now stays.
+// finished (the program ended during them): the names a save writes
+// ("<file>.<pid>.<n>.tmp", and "<file>.tmp" of earlier programs), exactly;
+// one that a running game is writing now stays, as does every other file.
 void RemoveStraySaveFiles(const char* fileName);
+// The same beside every slot and the weekly save (at the program's start).
+void RemoveStraySavesOfEverySlot();
 
 // The whole career as the bytes of a saved game (header, body, CRC). Saving
 // changes nothing in the career: no draw, no reordering. `room`, when given,

@@ -466,7 +466,7 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         return;
     }
     case kTurnVirtualPlan: {
-        const CVirtualCompetitionPlan plan = ReadVirtualPlan(in);
+        const CVirtualCompetitionPlan plan = ReadVirtualPlan(in, &t.teams);
         if (act)
             turnlog::PlanVirtualCompetition(plan);
         return;

@@ -36,6 +36,8 @@ public:
     virtual bool AsksSeasonChange() { return false; }
     // The season-change screen, shown before the managers' season change.
     virtual void RunSeasonChange() {}
+    // A notice the player confirms (the career ends after it).
+    virtual void ShowNotice(const char* text) { (void)text; }
 };
 
 // The screens of the running career; null when none are plugged in.

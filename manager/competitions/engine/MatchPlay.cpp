@@ -613,7 +613,7 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
     ResultSamples(home, away, homeTotal, awayTotal);
     if (gMatchPlayHooks.pressEvent)
         gMatchPlayHooks.pressEvent(*gCurrentCompetitionId, 2, homeTeam, awayTeam, 0, 0, homeTotal, awayTotal);
-    if (gMatchPlayHooks.showProgress && optProgressTexts)
+    if (gMatchPlayHooks.showProgress)
         gMatchPlayHooks.showProgress(homeTeam, awayTeam, homeGoals, awayGoals);
     if (gMatchPlayHooks.afterMatch) {
         gMatchPlayHooks.afterMatch(home);

@@ -13,6 +13,8 @@ struct CMatchPlayHooks {
     void (*afterMatch)(CTeam* team) = nullptr;
     void (*pressEvent)(uint32_t competition, int kind, uint16_t home, uint16_t away, int a, int b, int homeTotal,
                        int awayTotal) = nullptr;
+    // After every match, whatever PROGRESS TEXTS says (the run log keeps the
+    // managers' results; the progress window shows them only with the option).
     void (*showProgress)(uint16_t home, uint16_t away, int homeGoals, int awayGoals) = nullptr;
     void (*runMatchDay)() = nullptr;
     // The screens of a watched match at a break (1 half time, 6 full time).

@@ -349,6 +349,17 @@ TEST_F(HeadlessRun, ARepeatedBlockStopsAtItsLine)
     EXPECT_EQ(Starting(r.log, "game box ").back(), "Do you want to quit the game? = 2");
 }
 
+// With PROGRESS TEXTS switched off the progress window shows no result, yet
+// the log still has the managed club's match.
+TEST_F(HeadlessRun, TheLogHasTheMatchLinesWithProgressTextsOff)
+{
+    const RunResult r = Played(headlessrun::AtTheFirstMenu(
+        std::string(headlessrun::kAssistTeam) + "# GAME OPTIONS, PROGRESS TEXTS, CONTINUE\n"
+        "click 742 466\nwait 500\nclick 389 307\nwait 300\nclick 640 455\nwait 500\n"
+        "repeat 10 until match\nkey c\nwait 1200\nkey RETURN\nwait 300\nend\nwait 500\n"));
+    EXPECT_FALSE(Starting(r.log, "match ").empty());
+}
+
 // A script used up while a box or dialog holds the run, in full screen where
 // the close message reaches nothing: QUIT's question left unanswered, or the
 // main menu itself. The run ends 5 virtual seconds later as a quit ends it,

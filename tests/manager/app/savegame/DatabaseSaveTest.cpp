@@ -88,7 +88,7 @@ TEST_F(DatabaseSaveCareer, TablesOfAPlayedCareerReadBackFieldForField)
     EXPECT_EQ(save_dump::FirstDifference(save_dump::Countries(gCountryTable), countriesBefore), "");
     EXPECT_EQ(TempWorkDir::Read("save/actual/esttemp.dat"), std::string("\x01\x02\x00\x03", 4));
     EXPECT_FALSE(std::filesystem::exists("save/actual/stale.dat"));
-    EXPECT_TRUE(WriteDatabaseBytes() == bytes);
+    EXPECT_EQ(save_bytes::Difference(WriteDatabaseBytes(), bytes), "");
 
     // The career's own tables back, with their human club, for the teardown.
     SwapInDatabase(*fresh);
@@ -187,7 +187,7 @@ TEST_F(DatabaseSaveBad, SpoiledFilesAreRefusedWithoutTouchingTheTables)
         EXPECT_THROW(ReadDatabaseBytes(bytes), CSaveError) << cut;
     }
     EXPECT_EQ(save_dump::FirstDifference(save_dump::Database(), before), "");
-    EXPECT_TRUE(WriteDatabaseBytes() == good);
+    EXPECT_EQ(save_bytes::Difference(WriteDatabaseBytes(), good), "");
 }
 
 // A working file's name from the file reaches nothing outside the folder.

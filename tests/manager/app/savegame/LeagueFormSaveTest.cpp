@@ -16,14 +16,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string FirstDifference(const Bytes& a, const Bytes& b)
-{
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    return "at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + " / " + std::to_string(b.size());
-}
-
 struct SwitchCase {
     const char* what;
     std::vector<uint8_t> switched; // FULL LEAGUES as each of the first turns leaves it
@@ -96,7 +88,7 @@ TEST_F(LeagueForms, EverySaveAfterFullLeaguesIsSwitchedLoadsAndGoesOnAsTheUnbrok
                 run.career.EndCareer();
             }
             world::LoadTables();
-            EXPECT_TRUE(loaded == unbroken) << "the loaded career's state differs " << FirstDifference(loaded, unbroken);
+            EXPECT_EQ(save_bytes::Difference(loaded, unbroken), "") << "the loaded career's state differs";
         }
     }
 }

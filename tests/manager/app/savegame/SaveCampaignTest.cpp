@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "manager/app/savegame/CareerSave.h"
+#include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SavedGame.h"
+#include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
+#include "manager/competitions/europe_special/VirtualLeague.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/competitions/engine/CareerScreens.h"
 #include "manager/database/Player.h"
@@ -154,6 +158,23 @@ TEST_F(SaveCampaign, ValuesThatIndexATableAreRefusedInEverySection)
     const size_t worksAt = CampaignRecordAt(saved, "TMCL", works) + 1;
     ASSERT_GT(groundAt, 4u);
     ASSERT_GT(worksAt, 1u);
+    // The first entries of the squads of the club and of the next club (its
+    // squad follows the stadium and the word after it).
+    CTeam& other = *gTeamTable.FindById(302);
+    const size_t otherAt = CampaignRecordAt(saved, "TEAM", recordfields::TeamRecord(other));
+    ASSERT_NE(otherAt, 0u);
+    const size_t ownSquadAt = records.TeamField(team.valueA) + sizeof team.valueA + 4;
+    const size_t otherSquadAt =
+        otherAt + recordfields::FieldAt(other.valueA, [&] { return recordfields::TeamRecord(other); }) +
+        sizeof other.valueA + 4;
+    const uint32_t ownFirst = team.squad.items[0]->id;
+    const uint32_t otherFirst = other.squad.items[0]->id;
+    ASSERT_EQ(save_bytes::Get32(saved, ownSquadAt), ownFirst);
+    ASSERT_EQ(save_bytes::Get32(saved, otherSquadAt), otherFirst);
+    const auto Le32 = [](uint32_t v) {
+        return std::vector<uint8_t>{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                                    static_cast<uint8_t>(v >> 24)};
+    };
     // A ground of 134 million places: its gate's places times its occupancy
     // once overflowed the int they are counted in.
     const std::vector<uint8_t> huge = {0x58, 0xC0, 0x00, 0x08};
@@ -189,6 +210,15 @@ TEST_F(SaveCampaign, ValuesThatIndexATableAreRefusedInEverySection)
          "a ground's capacity of 134266968" + named("STAD", groundAt)},
         {"works past any ground's places", with(worksAt, huge),
          "a ground's capacity of 134266968 out of range" + named("TMCL", worksAt + 4)},
+        // One id of a squad changed to name another club's player: the club
+        // read first meets a man it has no contract with, the later one a
+        // man who is in a squad already.
+        {"another club's player in the squad", with(ownSquadAt, Le32(otherFirst)),
+         "player " + std::to_string(otherFirst) + " of club 302, under contract to club 302, in the squad of club 301" +
+             named("TEAM", ownSquadAt)},
+        {"a player in two squads", with(otherSquadAt, Le32(ownFirst)),
+         "player " + std::to_string(ownFirst) + " in the squads of both club 301 and club 302" +
+             named("TEAM", otherSquadAt)},
     };
     const std::string before = StateDump();
     for (const Case& c : cases) {
@@ -205,6 +235,64 @@ TEST_F(SaveCampaign, ValuesThatIndexATableAreRefusedInEverySection)
         std::string error;
         ASSERT_TRUE(LoadCareerFromBytes(career, fits.data(), fits.size(), error)) << error;
         RunDay();
+    }
+}
+
+// A virtual competition set up and not yet made, saved with the career: a
+// plan its set-up screen cannot make is refused naming the byte of the club
+// (or count) at fault; the plan of two clubs and their manager loads.
+TEST_F(SaveCampaign, VirtualPlansTheSetUpCannotMakeAreRefused)
+{
+    StartCareer(62, 301);
+    RunDays(1);
+    ASSERT_NE(gTeamTable.FindById(kFreeTransferTeamId), nullptr);
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> clubs;
+        uint16_t managed;
+        std::string error;
+        size_t club; // the club at fault (the count: clubs.size(); the manager's: more)
+    };
+    const uint16_t none = 65535;
+    const Case cases[] = {
+        {"one club eight times", std::vector<uint16_t>(8, 316), 316, "the club 316 twice in a virtual competition", 1},
+        {"club 0", {316, 0}, 316, "a virtual competition's club 0, which does not exist", 1},
+        {"club 65535", {316, none}, 316, "a virtual competition's club 65535, which does not exist", 1},
+        {"club 12345", {12345, 316}, 316, "a virtual competition's club 12345, which does not exist", 0},
+        {"a special team", {316, static_cast<uint16_t>(kFreeTransferTeamId)}, 316,
+         "a virtual competition's team 9950, which is no club", 1},
+        {"a manager of a club that plays no part", {316, 302}, 301,
+         "a virtual competition's manager of the club 301, which does not take part", 3},
+        {"a league of three", {316, 302, 303}, 316, "a virtual competition 6004 of 3 clubs", 99},
+        {"no plan at fault", {316, 302}, 316, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVirtualCompetitionPlan plan;
+        plan.competition = kVirtualLeagueId;
+        plan.teams = c.clubs;
+        plan.managers.push_back({"HEADLESS", c.managed});
+        PlanVirtualCompetition(plan);
+        const CampaignBytes file = SaveCareerToBytes(career);
+        DropPendingVirtualCompetition();
+        CSaveWriter planOut;
+        WriteVirtualPlan(planOut, plan);
+        const size_t planAt = CampaignRecordAt(file, "CARE", planOut.Data());
+        ASSERT_NE(planAt, 0u);
+        const size_t clubsAt = planAt + 4 + 1 + 4;
+        const size_t at = c.club == 99 ? planAt + 5
+                          : c.club >= c.clubs.size() ? clubsAt + 2 * c.clubs.size() + 4 + 2 + 8
+                                                     : clubsAt + 2 * c.club;
+        std::string error;
+        const std::string before = StateDump();
+        if (c.error.empty()) {
+            ASSERT_TRUE(LoadCareerFromBytes(career, file.data(), file.size(), error)) << error;
+            RunDay();
+            continue;
+        }
+        EXPECT_FALSE(LoadCareerFromBytes(career, file.data(), file.size(), error));
+        EXPECT_EQ(error, c.error + " (section CARE, byte " + std::to_string(at) + ")");
+        EXPECT_EQ(StateDump(), before);
     }
 }
 

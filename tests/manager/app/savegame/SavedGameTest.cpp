@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -29,6 +32,7 @@
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
+#include "support/SaveBytes.h"
 #include "support/SectionBytes.h"
 #include "support/SeasonRun.h"
 #include "support/TempDir.h"
@@ -589,7 +593,7 @@ TEST_F(BadSave, AFailedWriteKeepsThePreviousSaveAndNamesFileAndReason)
         ResetSaveFileSeam();
         EXPECT_NE(error.find("save\\slot01.sav"), std::string::npos) << s.what << ": " << error;
         EXPECT_NE(error.find(s.named), std::string::npos) << s.what << ": " << error;
-        EXPECT_EQ(TempWorkDir::Read("save/slot01.sav"), std::string(good.begin(), good.end())) << s.what;
+        EXPECT_EQ(save_bytes::Difference(TempWorkDir::Read("save/slot01.sav"), good), "") << s.what;
         for (const auto& entry : std::filesystem::directory_iterator("save"))
             EXPECT_EQ(entry.path().filename().string().rfind("slot01.sav.", 0), std::string::npos) << s.what;
     }
@@ -601,7 +605,7 @@ TEST_F(BadSave, AFailedWriteKeepsThePreviousSaveAndNamesFileAndReason)
         EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
     }
     std::filesystem::permissions("save", std::filesystem::perms::owner_all);
-    EXPECT_EQ(TempWorkDir::Read("save/slot01.sav"), std::string(good.begin(), good.end()));
+    EXPECT_EQ(save_bytes::Difference(TempWorkDir::Read("save/slot01.sav"), good), "");
 }
 
 TEST_F(BadSave, AKillDuringTheWriteLeavesTheOldSaveOrTheNewOne)
@@ -647,20 +651,41 @@ TEST_F(BadSave, AKillDuringTheWriteLeavesTheOldSaveOrTheNewOne)
         EXPECT_TRUE(ReadSaveHeader("save\\slot02.sav", header, error)) << error;
     }
     EXPECT_GT(midWrite, 0) << "no kill came during a write (old " << sawOld << ", new " << sawNew << ")";
-    // The list removes what the killed saves left; a running game's file and
-    // files that are not ours stay.
-    const std::string running = "save/slot02.sav." + std::to_string(getppid()) + ".0.tmp";
+    // The next start removes what the killed saves left, and what a killed
+    // game of this process's id left; a running game's file (its writer
+    // holds its lock, whatever process has the id now) and every name that
+    // is not exactly one a save writes stay.
+    const std::string pid = std::to_string(getpid()), parent = std::to_string(getppid());
+    const std::string running = "save/slot02.sav." + parent + ".0.tmp";
     TempWorkDir::Write(running, "x");
-    TempWorkDir::Write("save/slot02.sav.notes.tmp", "x");
-    TempWorkDir::Write("save/slot02.sav.tmp", "x");
-    ListSaveSlots(false);
+    const int held = open(running.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const std::vector<std::string> gone = {"slot02.sav.tmp", "slot02.sav." + pid + ".7.tmp",
+                                           "weekly.sav." + pid + ".3.tmp", "slot10.sav." + parent + ".1.tmp"};
+    const std::vector<std::string> kept = {"slot02.sav.notes.tmp", "slot02.sav. " + pid + ".1.tmp",
+                                           "slot02.sav.0" + pid + ".1.tmp", "slot02.sav." + pid + ".1.tmp.bak",
+                                           "slot02.sav." + pid + ".+1.tmp", "slot02.sav." + pid + ".1.2.tmp",
+                                           "slot11.sav." + pid + ".1.tmp", "slot02.savx" + pid + ".1.tmp"};
+    for (const std::string& name : gone)
+        TempWorkDir::Write("save/" + name, "x");
+    for (const std::string& name : kept)
+        TempWorkDir::Write("save/" + name, "x");
+    RemoveStraySavesOfEverySlot();
+    close(held);
+    std::vector<std::string> expected = kept;
+    expected.push_back("slot02.sav");
+    expected.push_back("slot02.sav." + parent + ".0.tmp");
+    // Of the names the test made (the folder holds other tests' saves).
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator("save"))
-        if (entry.path().filename().string().rfind("slot02", 0) == 0)
-            left.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator("save")) {
+        const std::string name = entry.path().filename().string();
+        if (std::count(expected.begin(), expected.end(), name) || std::count(gone.begin(), gone.end(), name) ||
+            name.rfind("slot02.sav.", 0) == 0)
+            left.push_back(name);
+    }
     std::sort(left.begin(), left.end());
-    const std::vector<std::string> expected = {"slot02.sav", "slot02.sav." + std::to_string(getppid()) + ".0.tmp",
-                                               "slot02.sav.notes.tmp"};
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(left, expected);
 }
 
@@ -687,7 +712,7 @@ TEST_F(BadSave, TwoSavesToOneSlotAtOnceEachPublishAWholeFile)
     ResetSaveFileSeam();
     EXPECT_TRUE(gOtherSaved);
     EXPECT_TRUE(saved) << error;
-    EXPECT_EQ(TempWorkDir::Read("save/slot03.sav"), std::string(good.begin(), good.end()));
+    EXPECT_EQ(save_bytes::Difference(TempWorkDir::Read("save/slot03.sav"), good), "");
     for (const auto& entry : std::filesystem::directory_iterator("save"))
         EXPECT_EQ(entry.path().filename().string().rfind("slot03.sav.", 0), std::string::npos) << entry.path();
 }
@@ -749,7 +774,7 @@ TEST_F(BadSave, ASaveThatWouldNotLoadIsRefusedWhenSaving)
     EXPECT_FALSE(SaveCareer(career, "save\\slot01.sav", error));
     EXPECT_NE(error.find("not in the team table"), std::string::npos) << error;
     manager.teamId = club;
-    EXPECT_EQ(TempWorkDir::Read("save/slot01.sav"), std::string(good.begin(), good.end()));
+    EXPECT_EQ(save_bytes::Difference(TempWorkDir::Read("save/slot01.sav"), good), "");
 
     // A competition that has nothing to save writes nothing; one that has
     // must write itself: fresh ones of every class, of both league forms.
@@ -795,7 +820,7 @@ TEST_F(BadSave, ASaveIsReadBackAndOneThatWouldNotLoadKeepsTheSlotsOldFile)
     EXPECT_NE(error.find("save\\slot01.sav: the game would not load back from it: a season index of 10001"),
               std::string::npos)
         << error;
-    EXPECT_EQ(TempWorkDir::Read("save/slot01.sav"), std::string(good.begin(), good.end()));
+    EXPECT_EQ(save_bytes::Difference(TempWorkDir::Read("save/slot01.sav"), good), "");
     EXPECT_EQ(plat::GetRandState(), generator);
     SetSeasonOffset(season, offset);
     EXPECT_EQ(StateDump(), before);

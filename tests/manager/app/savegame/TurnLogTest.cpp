@@ -21,6 +21,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
+#include "manager/competitions/europe_special/VirtualLeague.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/screens/transfers/player_card/PlayerOffersPage.h"
@@ -56,21 +57,6 @@ TurnBytes BodyOf(const TurnBytes& b) { return TurnBytes(b.begin() + 16 + TurnU32
 
 // The whole state as it is in the middle of a turn.
 TurnBytes LiveState(ScriptedScreens& screens) { return LiveSaveBody(screens); }
-
-std::string TurnFirstDifference(const TurnBytes& a, const TurnBytes& b)
-{
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    std::string tag;
-    for (size_t k = i; k-- > 0 && k + 4 <= a.size();)
-        if (std::isupper(a[k]) && std::isupper(a[k + 1]) && std::isupper(a[k + 2]) && std::isupper(a[k + 3])) {
-            tag = std::string(reinterpret_cast<const char*>(&a[k]), 4) + " at " + std::to_string(k);
-            break;
-        }
-    return ": first at " + std::to_string(i) + " of " + std::to_string(a.size()) + " / " + std::to_string(b.size()) +
-           " after " + tag;
-}
 
 CPlayer* SquadPlayerAt(CTeam& team, uint8_t slot)
 {
@@ -450,8 +436,8 @@ TEST_F(SavedTurn, EachKindOfCallSavedInATurnIsThereAfterTheLoad)
         run.career.EndCareer();
         world::LoadTables();
         ASSERT_FALSE(loaded.empty());
-        EXPECT_TRUE(loaded == states[i]) << "the loaded turn's state differs" << TurnFirstDifference(loaded, states[i]);
-        EXPECT_TRUE(BodyOf(again) == BodyOf(saves[i])) << "a second save differs";
+        EXPECT_EQ(save_bytes::Difference(loaded, states[i]), "") << "the loaded turn's state differs";
+        EXPECT_EQ(save_bytes::Difference(BodyOf(again), BodyOf(saves[i])), "") << "a second save differs";
     }
 }
 
@@ -508,8 +494,8 @@ TEST_F(SavedTurn, ATurnOnACupMatchdaysSecondDayIsSavedFromThatDaysStart)
     run.career.EndCareer();
     world::LoadTables();
     ASSERT_FALSE(loaded.empty());
-    EXPECT_TRUE(loaded == state) << "the loaded turn's state differs" << TurnFirstDifference(loaded, state);
-    EXPECT_TRUE(BodyOf(again) == BodyOf(save)) << "a second save differs";
+    EXPECT_EQ(save_bytes::Difference(loaded, state), "") << "the loaded turn's state differs";
+    EXPECT_EQ(save_bytes::Difference(BodyOf(again), BodyOf(save)), "") << "a second save differs";
 }
 
 // ---- damaged lists ----
@@ -619,6 +605,22 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     TurnPut(otherPlayer, static_cast<uint32_t>(playerOut.Data().size()));
     otherPlayer.insert(otherPlayer.end(), playerOut.Data().begin(), playerOut.Data().end());
 
+    // A virtual competition's plan as its set-up screen records it.
+    const auto planCall = [](std::vector<uint16_t> clubs, uint16_t managed) {
+        CVirtualCompetitionPlan plan;
+        plan.competition = kVirtualLeagueId;
+        plan.teams = std::move(clubs);
+        plan.managers.push_back({"HEADLESS", managed});
+        CSaveWriter args;
+        WriteVirtualPlan(args, plan);
+        CTurnAction a;
+        a.turn = 1;
+        a.kind = kTurnVirtualPlan;
+        a.args = args.Data();
+        return TurnSection(1, {a});
+    };
+    // Past the competition, the switch and the count: the first club's id.
+    const size_t planClubAt = argsAt + 4 + 1 + 4;
     struct Case {
         const char* what;
         TurnBytes section;
@@ -626,6 +628,13 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     };
     const Case cases[] = {
         {"no turn", TurnSection(0, {}), "a count of turns of 0 out of range"},
+        {"a virtual league of one club eight times", planCall(std::vector<uint16_t>(8, 316), 316),
+         "the club 316 twice in a virtual competition (section TURN, byte " + std::to_string(planClubAt + 2) + ")"},
+        {"a virtual league of a club that does not exist", planCall({316, 12345}, 316),
+         "a virtual competition's club 12345, which does not exist (section TURN, byte " +
+             std::to_string(planClubAt + 2) + ")"},
+        {"a virtual league whose manager's club plays no part", planCall({316, 302}, kTurnClub),
+         "a virtual competition's manager of the club 301, which does not take part"},
         {"a call of an unknown kind", TurnSection(1, {TurnCallOf(1, 99, {kTurnClub})}), "a call of kind 99"},
         {"a call of a turn after the last", TurnSection(1, {TurnCallOf(2, kTurnOffer, {})}), "a call's turn of 2"},
         {"a club's state of a club that does not exist", damagedSettings(0, 9876),

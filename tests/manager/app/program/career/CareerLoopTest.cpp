@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "manager/app/program/Career.h"
+#include "manager/app/savegame/SavedGame.h"
+#include "manager/app/savegame/TurnLog.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
+#include "manager/competitions/europe_special/VirtualLeague.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
@@ -99,7 +104,22 @@ TEST(MainMenu, AnyOtherResultIsReturnedUnchanged)
 
 // ---- the career loop on the sample world ----
 
-class CareerLoop : public SeasonRun {};
+class CareerLoop : public SeasonRun {
+protected:
+    // Runs at most `days` days; the code of the flow that ended the career
+    // in them, 0 when none did.
+    int32_t RunUntilTheCareerEnds(int days)
+    {
+        for (int day = 0; day < days; ++day) {
+            try {
+                RunDay();
+            } catch (const CPxlException& e) {
+                return e.code;
+            }
+        }
+        return 0;
+    }
+};
 
 TEST_F(CareerLoop, NewGameScreenThatDoesNotConfirmEndsTheCareerWithoutASeason)
 {
@@ -212,6 +232,61 @@ TEST_F(CareerLoop, ASeasonThatNeverEndsIsClosedAfterTwoYears)
     EXPECT_FALSE(career.InSeason());
     EXPECT_EQ(lastDay, limit);
     EXPECT_EQ(daysRun, kLongestSeasonDays + 1);
+}
+
+// A two-club virtual league set up in a turn of an ordinary career, the game
+// saved there and loaded: the two matches are played, and the day after the
+// last the season change ends the career (back to the main menu) rather
+// than turning the days one season each.
+TEST_F(CareerLoop, AVirtualLeagueFromASavedTurnEndsTheCareerAfterItsLastMatch)
+{
+    career.keepDayStartSave = true;
+    std::vector<uint8_t> save;
+    screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
+        if (!save.empty() || !team)
+            return;
+        CVirtualCompetitionPlan plan;
+        plan.competition = kVirtualLeagueId;
+        plan.teams = {316, 301};
+        plan.managers.push_back({"HEADLESS", 316});
+        turnlog::PlanVirtualCompetition(plan);
+        save = SaveCareerToBytes(career);
+    };
+    StartCareer(26, 316);
+    for (int day = 0; day < 60 && save.empty(); ++day)
+        RunDay();
+    screens.onTurn = nullptr;
+    ASSERT_FALSE(save.empty());
+    std::string error;
+    ASSERT_TRUE(LoadCareerFromBytes(career, save.data(), save.size(), error)) << error;
+    played.clear();
+    EXPECT_EQ(RunUntilTheCareerEnds(120), static_cast<int32_t>(kFlowQuit));
+    // The last matchday is 13 September: the career ends as the 14th's step
+    // closes the season and the 15th's opens the change.
+    EXPECT_EQ(gCurrentDate, CGameDate(15, 9, 1999));
+    std::vector<CGameDate> days;
+    for (const world::PlayedMatch& m : played)
+        if (m.competition == kVirtualLeagueId && m.team == 316)
+            days.push_back(m.date);
+    EXPECT_EQ(days, (std::vector<CGameDate>{CGameDate(30, 8, 1999), CGameDate(13, 9, 1999)}));
+    EXPECT_TRUE(screens.careerNotices.empty());
+}
+
+// A season change that leaves no match ahead (no competition that moves its
+// dates on) ends the career with a notice, rather than a season a day.
+TEST_F(CareerLoop, ASeasonChangeWithNothingAheadEndsTheCareerWithANotice)
+{
+    addCompetitions = [] {
+        gRegistry->DestroyAll();
+        auto* once = new CTestCompetition(6001, "Once");
+        once->first = CGameDate(7, 8, 1999);
+        once->last = CGameDate(9, 8, 1999);
+        gRegistry->Adopt(once);
+    };
+    StartCareer(11, 301);
+    EXPECT_EQ(RunUntilTheCareerEnds(30), static_cast<int32_t>(kFlowQuit));
+    EXPECT_EQ(gCurrentDate, CGameDate(11, 8, 1999));
+    EXPECT_EQ(screens.careerNotices.size(), 1u);
 }
 
 // A world whose player archive also holds a player that no team lists: the
