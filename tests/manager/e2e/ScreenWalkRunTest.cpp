@@ -40,20 +40,21 @@ using namespace std::chrono_literals;
 // test fails when a walk saves in the wrong turn, leaves a turn unended or
 // is stopped in a dialog.
 constexpr uint32_t kWalkSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-constexpr int kWalkedTurns = 2;        // turns walked whole before the save's turn
-constexpr int kClicksATurn = 100;      // in each of those turns
-constexpr int kClicksBeforeSave = 400; // in the save's turn, before the save
-constexpr int kClicksAfterSave = 60;   // and after it, made by both runs
+constexpr int kWalkedTurns = 2;          // turns walked whole before the save's turn
+constexpr int kPressesATurn = 100;       // in each of those turns
+constexpr int kPressesBeforeSave = 400;  // in the save's turn, before the save
+constexpr int kPressesAfterSave = 60;    // and after it, made by both runs
 
-// Never pressed (a control whose middle lies there), with a margin: QUIT,
-// RESIGN and EXIT TO WINDOWS of the frame, its CONTINUE (the walk ends its
-// turns itself, where the script says) and the manager menu's SAVE GAME; the
-// frame's CONFIGURATION, whose sound options are kept in their own file, not
-// in the saved game; and the left column of GAME OPTIONS, whose game modes and
-// assistants could take the team assistant away. Nor TRAINER's LINE-UP: a starter the walk swapped for a
-// banned or injured player would keep NEXT from ending the turn (the team
-// assistant picks the line-up only as the turn begins); nor a message's
-// answer that opens the slot list to save in.
+// Never pressed (a control whose middle lies there, on any screen), with a
+// margin: QUIT, RESIGN and EXIT TO WINDOWS of the frame, its CONTINUE (the
+// walk ends its turns itself, where the script says) and the manager menu's
+// SAVE GAME; the frame's CONFIGURATION, whose sound options are kept in
+// their own file, not in the saved game; and the left column of GAME
+// OPTIONS, whose game modes and assistants could take the team assistant
+// away. Nor TRAINER's LINE-UP: a starter the walk swapped for a banned or
+// injured player would keep NEXT from ending the turn (the team assistant
+// picks the line-up only as the turn begins); nor a message's answer that
+// opens the slot list to save in.
 const std::string kNeverPressed = "avoid 600 544 638 582\navoid 569 558 607 596\navoid 629 528 667 566\n"
                                   "avoid 740 561 796 597\navoid 613 307 656 353\navoid 700 474 738 512\n"
                                   "avoid 90 95 130 365\navoid text Line-up\navoid text Save the game.\n";
@@ -284,8 +285,10 @@ KeptInTheTurn SavedTurn(const std::vector<uint8_t>& file)
                 constexpr uint8_t kClubState = 21;
                 if (kind == kClubState && args + 5 <= section.size())
                     kept.parts = static_cast<uint8_t>(kept.parts | section[args + 4]);
-                else if (kind != 1 && kind != 7 && (kind < 12 || kind > 19))
-                    ++kept.calls, kept.kinds += " " + std::to_string(kind);
+                else if (kind != 1 && kind != 7 && (kind < 12 || kind > 19)) {
+                    ++kept.calls;
+                    kept.kinds += " " + std::to_string(kind);
+                }
             }
             at = args + length;
         }
@@ -308,9 +311,9 @@ TEST_P(ScreenWalkRun, AWalkOfTheScreensSavedInATurnGoesOnAsTheUnbrokenOne)
     std::string before =
         kNeverPressed + "wait 400\n" + std::string(headless::kNewCareer) + "key c\nwait 2000\n" + kAssistant;
     for (int t = 0; t < kWalkedTurns; ++t)
-        before += walk.Steps(kClicksATurn) + kEndTheTurn;
-    before += walk.Steps(kClicksBeforeSave) + (scripted ? kTurnWork : kToTheMenu);
-    const std::string after = kFreshMenu + walk.Steps(kClicksAfterSave) + kEndTheTurn;
+        before += walk.Steps(kPressesATurn) + kEndTheTurn;
+    before += walk.Steps(kPressesBeforeSave) + (scripted ? kTurnWork : kToTheMenu);
+    const std::string after = kFreshMenu + walk.Steps(kPressesAfterSave) + kEndTheTurn;
 
     const headless::RunResult unbroken = Run(before + SaveIntoSlot(1) + after + SaveIntoSlot(2) + kQuitAndLeave);
     ASSERT_EQ(unbroken.code, 0) << TempWorkDir::Read("stderr.txt");
@@ -332,8 +335,6 @@ TEST_P(ScreenWalkRun, AWalkOfTheScreensSavedInATurnGoesOnAsTheUnbrokenOne)
     ASSERT_EQ(turnsBetween, 1) << "the save's turn did not end between the saves";
     // The save's turn holds what each kind of omission at LOAD would lose.
     const KeptInTheTurn kept = SavedTurn(FileBytes("save/slot01.sav"));
-    RecordProperty("calls", kept.calls);
-    RecordProperty("parts", int{kept.parts});
     if (scripted) {
         EXPECT_GT(kept.calls, 0) << "no call recorded in the save's turn";
         EXPECT_EQ(kept.parts & 11, 11) << "parts of the club's state kept: " << int{kept.parts};
