@@ -25,6 +25,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/headless/Headless.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
+#include "pxlkit/gui/HostBridge.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
             return 2;
         headless = true;
         plat::UseVirtualClock(1000);
+        pxlhost::OfferControlsToScript();
     }
     if (log && !plat::OpenRunLog(log)) {
         std::fprintf(stderr, "manager: PXL_HEADLESS_LOG: cannot write %s\n", log);

@@ -42,6 +42,21 @@ void RunScript();
 // Moves the pointer (client point of the newest window).
 void SetPointer(int32_t x, int32_t y);
 
+// A script's pick step asks the program for the point to press: the
+// choice-th (modulo their count) of the enabled controls that the window in
+// front offers, at across and down thousandths of its reachable area, less
+// the controls the script's avoid steps name (their middle in an area, or
+// their text); of those whose middle lies within the step's area, when that
+// is not empty and any does. False when there is none; `name` tells the log
+// which it was.
+struct PickRules {
+    std::vector<RECT> areas;
+    std::vector<std::string> texts;
+};
+using ControlPicker = bool (*)(uint32_t choice, uint32_t across, uint32_t down, const RECT& within,
+                               const PickRules& rules, int32_t& x, int32_t& y, std::string& name);
+void SetControlPicker(ControlPicker picker);
+
 // Queues an event as if the system had sent it: the window defaults to the
 // newest host window and the time to the clock's.
 void Post(Event event);

@@ -11,6 +11,16 @@
 //                    times, left at once when the game has logged a line that
 //                    begins with the text since the block began
 //   end              the end of a repeated block (blocks do not nest)
+//   pick <choice> <across> <down> [<left> <top> <right> <bottom>]   a click on
+//                    one of the enabled controls of the window in front, which
+//                    the program lists (those whose middle lies in the area,
+//                    when any does): the choice-th modulo their count, at
+//                    across and down thousandths (0-999) of its area; logged
+//                    as "pick <x> <y> <control>", or "pick nothing"
+//   avoid <left> <top> <right> <bottom>   picks leave out the controls whose
+//                    middle lies in the area (client points), wherever the
+//                    line stands in the script
+//   avoid text <characters>   and those whose text is the rest of the line
 // Blank lines and lines starting with '#' are skipped.
 #include <algorithm>
 #include <cctype>
@@ -86,17 +96,19 @@ bool CodeOf(const std::string& name, KeyCode& out)
 bool Blank(const char* text) { return text[std::strspn(text, " \t")] == 0; }
 
 struct Step {
-    enum Kind { Wait, Key, Text, Click, Close, Repeat, End } kind = Wait;
-    uint32_t ms = 0;     // a wait's time; a repeat's count
+    enum Kind { Wait, Key, Text, Click, Close, Repeat, End, Pick } kind = Wait;
+    uint32_t ms = 0;     // a wait's time; a repeat's count; a pick's choice
     size_t other = 0;    // a repeat's end, an end's repeat
     KeyCode key{};
     bool ctrl = false, shift = false;
     std::string text;
-    int32_t x = 0, y = 0;
+    int32_t x = 0, y = 0; // a click's point; a pick's thousandths
+    RECT within{0, 0, 0, 0}; // a pick's area, empty for none
 };
 
 struct Script {
     std::vector<Step> steps;
+    PickRules avoid;
     size_t next = 0;
     bool active = false;
     bool waiting = false;
@@ -109,6 +121,7 @@ struct Script {
     std::string usedUpIn;     // where the run ended overdue
 };
 Script gScript;
+ControlPicker gPicker = nullptr;
 
 Event Make(EventKind kind)
 {
@@ -150,6 +163,19 @@ void PostStep(const Step& s)
     case Step::Text:
         for (char c : s.text) PostChar(static_cast<uint8_t>(c));
         break;
+    case Step::Pick: {
+        Step click = s;
+        std::string name;
+        if (!gPicker || !gPicker(s.ms, static_cast<uint32_t>(s.x), static_cast<uint32_t>(s.y), s.within, gScript.avoid,
+                                 click.x, click.y, name)) {
+            RunLogLine("pick nothing");
+            break;
+        }
+        RunLogLine("pick " + std::to_string(click.x) + " " + std::to_string(click.y) + " " + name);
+        click.kind = Step::Click;
+        PostStep(click);
+        break;
+    }
     case Step::Click: {
         SetPointer(s.x, s.y);
         Event move = Make(EventKind::MouseMove);
@@ -214,6 +240,28 @@ bool UseScript(const std::string& text, std::string& error)
             s.kind = Step::Click;
             char tail = 0;
             ok = std::sscanf(rest.c_str(), "%d %d %c", &s.x, &s.y, &tail) == 2 && s.x >= 0 && s.y >= 0;
+        } else if (word == "pick") {
+            s.kind = Step::Pick;
+            char tail = 0;
+            RECT& w = s.within;
+            const int n = std::sscanf(rest.c_str(), "%u %d %d %d %d %d %d %c", &s.ms, &s.x, &s.y, &w.left, &w.top,
+                                      &w.right, &w.bottom, &tail);
+            ok = (n == 3 || (n == 7 && w.left < w.right && w.top < w.bottom)) && s.x >= 0 && s.x < 1000 && s.y >= 0 &&
+                 s.y < 1000;
+            if (n != 7)
+                w = RECT{0, 0, 0, 0};
+        } else if (word == "avoid") {
+            RECT area{};
+            char tail = 0;
+            if (rest.rfind("text ", 0) == 0 && !Blank(rest.c_str() + 5))
+                script.avoid.texts.push_back(rest.substr(5));
+            else if (std::sscanf(rest.c_str(), "%d %d %d %d %c", &area.left, &area.top, &area.right, &area.bottom,
+                                 &tail) == 4 && area.left < area.right && area.top < area.bottom)
+                script.avoid.areas.push_back(area);
+            else
+                ok = false;
+            if (ok)
+                continue;
         } else if (word == "close") {
             s.kind = Step::Close;
             ok = Blank(rest.c_str());
@@ -276,6 +324,8 @@ void StopScript()
     gScript = Script{};
     WatchRunLog("");
 }
+
+void SetControlPicker(ControlPicker picker) { gPicker = picker; }
 
 void RunScript()
 {

@@ -34,5 +34,9 @@ void WaitIdle(uint32_t untilNextTimer);
 // the loop that finds it overdue names itself (logged once) and quits.
 bool ScriptOverdue();
 void EndUsedUpScript(const std::string& where);
+// A headless script's pick steps press the controls of the window in front
+// (HostBridge.cpp): the buttons of every kind, rows, arrows, switches and
+// tabs included, each where a press reaches it.
+void OfferControlsToScript();
 
 } // namespace pxlhost

@@ -329,6 +329,12 @@ TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)
         {"repeat 0 until turn\nend\n", "line 1: cannot read \"repeat 0 until turn\""},
         {"repeat 2 until\nend\n", "line 1: cannot read \"repeat 2 until\""},
         {"repeat 2 until a\nrepeat 2 until b\nend\nend\n", "line 2: cannot read \"repeat 2 until b\""},
+        {"pick 1 500\n", "line 1: cannot read \"pick 1 500\""},
+        {"pick 1 500 1000\n", "line 1: cannot read \"pick 1 500 1000\""},
+        {"pick 1 5 5 10 10 10 20\n", "line 1: cannot read \"pick 1 5 5 10 10 10 20\""},
+        {"avoid 10 10 20\n", "line 1: cannot read \"avoid 10 10 20\""},
+        {"avoid 10 20 20 10\n", "line 1: cannot read \"avoid 10 20 20 10\""},
+        {"avoid text\n", "line 1: cannot read \"avoid text\""},
     };
     for (const auto& c : cases) {
         const RunResult r = Run(c.script);
@@ -358,6 +364,35 @@ TEST_F(HeadlessRun, TheLogHasTheMatchLinesWithProgressTextsOff)
         "click 742 466\nwait 500\nclick 389 307\nwait 300\nclick 640 455\nwait 500\n"
         "repeat 10 until match\nkey c\nwait 1200\nkey RETURN\nwait 300\nend\nwait 500\n"));
     EXPECT_FALSE(Starting(r.log, "match ").empty());
+}
+
+// A pick presses one of the controls of the window in front, counted in the
+// tree's order: QUIT's box over a career's first screen offers its NO and
+// YES (answers 4 and 2), never the screen's controls behind it. An avoided
+// text or area leaves its button out; a pick's own area keeps to the
+// buttons whose middle lies in it. Each pick is logged with its point and
+// the control's id and text.
+TEST_F(HeadlessRun, APickPressesAControlOfTheWindowInFront)
+{
+    const struct {
+        const char* steps;
+        const char* answer;
+        const char* pick;
+    } cases[] = {
+        {"pick 0 500 500\n", "4", "586 397 4  No "},
+        {"pick 1 500 500\n", "2", "485 397 2  Yes "},
+        {"avoid text  No \npick 0 500 500\n", "2", "485 397 2  Yes "},
+        {"avoid 440 380 530 420\npick 3 0 0\n", "4", "548 387 4  No "},
+        {"pick 0 999 999 440 380 530 420\n", "2", "522 406 2  Yes "},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = Played(std::string(headless::kNewCareer) + "wait 500\nclick 619 563\nwait 300\n" + c.steps +
+                                   "wait 300\n" + kQuitAndExit);
+        const std::vector<std::string> boxes = Starting(r.log, "game box Do you want to quit the game? = ");
+        ASSERT_FALSE(boxes.empty()) << c.steps;
+        EXPECT_EQ(boxes[0], c.answer) << c.steps;
+        EXPECT_EQ(Starting(r.log, "pick "), std::vector<std::string>{c.pick}) << c.steps;
+    }
 }
 
 // A script used up while a box or dialog holds the run, in full screen where

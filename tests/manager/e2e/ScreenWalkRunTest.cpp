@@ -1,5 +1,7 @@
 // A check that knows no screen's actions: a career walks the screens a turn
-// reaches by a fixed list of clicks drawn from the test's own seed, ending
+// reaches by a fixed list of presses drawn from the test's own seed, each on
+// one of the enabled controls of the window in front (the script's pick
+// step, which the game resolves against its windows), ending
 // each walked turn through the manager menu's NEXT; in the save's turn it
 // walks on, presses a few buttons that record what a save must keep, saves,
 // walks on, ends the turn and saves at the next turn's start; a second run
@@ -10,6 +12,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -28,42 +31,33 @@ namespace walkrun {
 using namespace std::chrono_literals;
 
 // The walk's own generator: std::mt19937's outputs are fixed by the
-// standard, so the list of clicks is the same with every compiler. The
-// seeds are taken in order; PXL_WALK_SEED=<n> tries another walk. Every
+// standard, so the list of presses is the same with every compiler; the
+// game's generator draws nothing for it. The seeds are taken in order;
+// PXL_WALK_SEED=<n> tries another walk, and PXL_WALK_UNSCRIPTED=1 leaves out
+// the save's turn's own presses (kTurnWork), to see what the walk alone
+// keeps: the saved turn's contents are then printed, not required. Every
 // dialog the walk opens has a keyboard way out (N, Escape or Enter), and the
 // test fails when a walk saves in the wrong turn, leaves a turn unended or
 // is stopped in a dialog.
 constexpr uint32_t kWalkSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-constexpr int kWalkedTurns = 2;        // turns walked whole before the save's turn
-constexpr int kClicksATurn = 150;      // in each of those turns
-constexpr int kClicksBeforeSave = 150; // in the save's turn, before the save
-constexpr int kClicksAfterSave = 60;   // and after it, made by both runs
+constexpr int kWalkedTurns = 2;          // turns walked whole before the save's turn
+constexpr int kPressesATurn = 100;       // in each of those turns
+constexpr int kPressesBeforeSave = 400;  // in the save's turn, before the save
+constexpr int kPressesAfterSave = 60;    // and after it, made by both runs
 
-struct Area {
-    int left, top, right, bottom;
-    bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
-
-// Never pressed, with a margin: QUIT, RESIGN and EXIT TO WINDOWS of the
-// frame, its CONTINUE (the walk ends its turns itself, where the script says)
-// and the manager menu's SAVE GAME with its label; the frame's
-// CONFIGURATION, whose sound options are kept in their own file, not in the
-// saved game; and its GAME OPTIONS, where a click could take the team
-// assistant away (the save's turn changes an option itself).
-const Area kNeverPressed[] = {
-    {600, 544, 638, 582}, {569, 558, 607, 596}, {629, 528, 667, 566}, {740, 561, 796, 597},
-    {613, 307, 656, 353}, {585, 345, 671, 368}, {700, 474, 738, 512}, {724, 448, 760, 484},
-};
-
-// Where the walk moves between screens more often than elsewhere: the
-// frame's four tabs (TRAINER first), the entries of the tab's menu and RETURN.
-const Area kTabs[] = {{715, 110, 743, 138}, {755, 164, 783, 192}, {737, 136, 765, 164}, {689, 87, 717, 115}};
-const Area kMenuEntries = {680, 200, 770, 430};
-const Area kReturn = {694, 566, 740, 592};
-// TRAINER's LINE-UP, never chosen by the walk: a starter it swapped for a
-// banned or injured player would keep NEXT from ending the turn (the team
-// assistant picks the line-up only as the turn begins).
-const Area kLineUpEntry = {680, 212, 770, 232};
+// Never pressed (a control whose middle lies there, on any screen), with a
+// margin: QUIT, RESIGN and EXIT TO WINDOWS of the frame, its CONTINUE (the
+// walk ends its turns itself, where the script says) and the manager menu's
+// SAVE GAME; the frame's CONFIGURATION, whose sound options are kept in
+// their own file, not in the saved game; and the left column of GAME
+// OPTIONS, whose game modes and assistants could take the team assistant
+// away. Nor TRAINER's LINE-UP: a starter the walk swapped for a banned or
+// injured player would keep NEXT from ending the turn (the team assistant
+// picks the line-up only as the turn begins); nor a message's answer that
+// opens the slot list to save in.
+const std::string kNeverPressed = "avoid 600 544 638 582\navoid 569 558 607 596\navoid 629 528 667 566\n"
+                                  "avoid 740 561 796 597\navoid 613 307 656 353\navoid 700 474 738 512\n"
+                                  "avoid 90 95 130 365\navoid text Line-up\navoid text Save the game.\n";
 
 // Back to the manager menu from wherever the walk stands: N answers a Yes/No
 // box, Escape a dialog's CANCEL (the only answer of one that informs), Enter
@@ -78,8 +72,9 @@ const std::string kToTheMenu = [] {
     return steps;
 }();
 // The menu's NEXT (C) ends the turn; C on the match's reports and Enter on a
-// box until the next turn begins, and not one key after it.
-const std::string kEndTheTurn = kToTheMenu + "repeat 16 until turn\nkey c\nwait 1200\nkey RETURN\nwait 300\nend\n";
+// box until the next turn begins, and not one key after it (the walk may
+// have marked other clubs' matches for viewing, each with its reports).
+const std::string kEndTheTurn = kToTheMenu + "repeat 64 until turn\nkey c\nwait 1200\nkey RETURN\nwait 300\nend\n";
 // The slot list: row r, OK; SAVE GAME on the manager menu into a slot, Enter
 // on its box; LOAD on the main menu.
 std::string ListRow(int row) { return "click 390 " + std::to_string(190 + 18 * row) + "\nwait 300\n"; }
@@ -87,6 +82,10 @@ std::string SaveIntoSlot(int slot)
 {
     return kToTheMenu + "click 634 330\nwait 500\n" + ListRow(slot - 1) + "click 450 447\nwait 500\nkey RETURN\nwait 500\n";
 }
+// A manager menu made afresh (NEWS, RETURN) showing TRAINER's menu, as a
+// load shows it: the presses after the save meet the same controls in both
+// runs, not a messages window the walk left open or another tab's menu.
+const std::string kFreshMenu = kToTheMenu + "click 606 460\nwait 800\nclick 717 579\nwait 800\nclick 729 124\nwait 300\n";
 const std::string kLoadFirstSlot = "wait 400\nclick 635 522\nwait 500\n" + ListRow(0) + "click 450 447\nwait 2000\n";
 const std::string kQuitAndLeave = kToTheMenu + "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
 // The team assistant on at the first menu: each turn begins with a line-up
@@ -103,12 +102,19 @@ const std::string kTurnWork = kToTheMenu + "click 742 466\nwait 500\nclick 389 1
                               "click 717 579\nwait 500\nclick 769 178\nwait 300\nclick 715 254\nwait 800\n"
                               "click 435 387\nwait 800\nclick 352 343\nwait 800\n";
 
+// The screen's own part of the window, left of the frame's tabs and menus
+// and above its buttons.
+constexpr const char* kScreenPart = " 0 0 640 560";
+
 class Walk {
 public:
     explicit Walk(uint32_t seed) : gen(seed) {}
 
-    // n steps: mostly clicks anywhere but the places never pressed, a third
-    // of them on the tabs, the menus and RETURN, now and then Enter for a box.
+    // n steps: presses on the controls of the window in front, each at a
+    // point of its own, more than half of them on the screen's own controls
+    // rather than the frame's tabs, menus and RETURN (the screen's work takes
+    // several presses in a row: a row, a button, a box's answer); now and
+    // then Enter for a box.
     std::string Steps(int n)
     {
         std::string out;
@@ -118,44 +124,18 @@ public:
                 out += "key RETURN\nwait 300\n";
                 continue;
             }
-            int x = 0, y = 0;
-            if (kind < 15)
-                Within(kTabs[Draw(4)], x, y);
-            else if (kind < 30)
-                Within(kMenuEntries, x, y);
-            else if (kind < 35)
-                Within(kReturn, x, y);
-            else
-                Anywhere(x, y);
-            const bool lineUp = trainerMenu && kLineUpEntry.Holds(x, y);
-            trainerMenu = kTabs[0].Holds(x, y);
-            if (lineUp)
-                continue;
-            out += "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 250\n";
+            const uint32_t choice = static_cast<uint32_t>(gen());
+            const uint32_t across = Draw(1000);
+            const uint32_t down = Draw(1000);
+            out += "pick " + std::to_string(choice) + " " + std::to_string(across) + " " + std::to_string(down) +
+                   (kind < 40 ? "" : kScreenPart) + "\nwait 250\n";
         }
         return out;
     }
 
 private:
     uint32_t Draw(uint32_t n) { return static_cast<uint32_t>(gen() % n); }
-    void Within(const Area& a, int& x, int& y)
-    {
-        x = a.left + static_cast<int>(Draw(static_cast<uint32_t>(a.right - a.left)));
-        y = a.top + static_cast<int>(Draw(static_cast<uint32_t>(a.bottom - a.top)));
-    }
-    void Anywhere(int& x, int& y)
-    {
-        for (;;) {
-            Within(Area{0, 0, 800, 600}, x, y);
-            bool barred = false;
-            for (const Area& a : kNeverPressed)
-                barred = barred || a.Holds(x, y);
-            if (!barred)
-                return;
-        }
-    }
     std::mt19937 gen;
-    bool trainerMenu = false; // the last click opened TRAINER's menu
 };
 
 std::vector<uint8_t> FileBytes(const char* path)
@@ -258,6 +238,9 @@ protected:
         for (const char* f :
              {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat", "save/default.cfg", "save/weekly.sav"})
             std::filesystem::remove(f);
+        // Without the screens' opening and closing transitions, which cost
+        // most of a walk's time and keep nothing.
+        TempWorkDir::Write("manager.ini", "TRANSITIONS: OFF\r\nFULL SCREEN: ON\r\n");
         headless::RunResult r = headless::Run(script, {}, 600s);
         // PXL_WALK_KEEP=<path>: each run's script and log kept as <path>.<n>.txt and .log.
         if (const char* keep = std::getenv("PXL_WALK_KEEP")) {
@@ -284,6 +267,7 @@ bool Holds(const std::vector<std::string>& log, const std::string& line)
 struct KeptInTheTurn {
     int calls = 0;
     uint8_t parts = 0;
+    std::string kinds; // the calls' kinds, in their order
 };
 
 KeptInTheTurn SavedTurn(const std::vector<uint8_t>& file)
@@ -301,8 +285,10 @@ KeptInTheTurn SavedTurn(const std::vector<uint8_t>& file)
                 constexpr uint8_t kClubState = 21;
                 if (kind == kClubState && args + 5 <= section.size())
                     kept.parts = static_cast<uint8_t>(kept.parts | section[args + 4]);
-                else if (kind != 1 && kind != 7 && (kind < 12 || kind > 19))
+                else if (kind != 1 && kind != 7 && (kind < 12 || kind > 19)) {
                     ++kept.calls;
+                    kept.kinds += " " + std::to_string(kind);
+                }
             }
             at = args + length;
         }
@@ -320,11 +306,14 @@ TEST_P(ScreenWalkRun, AWalkOfTheScreensSavedInATurnGoesOnAsTheUnbrokenOne)
         std::filesystem::remove(slot);
     const char* seed = std::getenv("PXL_WALK_SEED");
     Walk walk(seed && *seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : GetParam());
-    std::string before = "wait 400\n" + std::string(headless::kNewCareer) + "key c\nwait 2000\n" + kAssistant;
+    const char* unscripted = std::getenv("PXL_WALK_UNSCRIPTED");
+    const bool scripted = !unscripted || std::strcmp(unscripted, "1") != 0;
+    std::string before =
+        kNeverPressed + "wait 400\n" + std::string(headless::kNewCareer) + "key c\nwait 2000\n" + kAssistant;
     for (int t = 0; t < kWalkedTurns; ++t)
-        before += walk.Steps(kClicksATurn) + kEndTheTurn;
-    before += walk.Steps(kClicksBeforeSave) + kTurnWork;
-    const std::string after = walk.Steps(kClicksAfterSave) + kEndTheTurn;
+        before += walk.Steps(kPressesATurn) + kEndTheTurn;
+    before += walk.Steps(kPressesBeforeSave) + (scripted ? kTurnWork : kToTheMenu);
+    const std::string after = kFreshMenu + walk.Steps(kPressesAfterSave) + kEndTheTurn;
 
     const headless::RunResult unbroken = Run(before + SaveIntoSlot(1) + after + SaveIntoSlot(2) + kQuitAndLeave);
     ASSERT_EQ(unbroken.code, 0) << TempWorkDir::Read("stderr.txt");
@@ -346,10 +335,14 @@ TEST_P(ScreenWalkRun, AWalkOfTheScreensSavedInATurnGoesOnAsTheUnbrokenOne)
     ASSERT_EQ(turnsBetween, 1) << "the save's turn did not end between the saves";
     // The save's turn holds what each kind of omission at LOAD would lose.
     const KeptInTheTurn kept = SavedTurn(FileBytes("save/slot01.sav"));
-    EXPECT_GT(kept.calls, 0) << "no call recorded in the save's turn";
-    EXPECT_EQ(kept.parts & 11, 11) << "parts of the club's state kept: " << int{kept.parts};
+    if (scripted) {
+        EXPECT_GT(kept.calls, 0) << "no call recorded in the save's turn";
+        EXPECT_EQ(kept.parts & 11, 11) << "parts of the club's state kept: " << int{kept.parts};
+    } else {
+        std::printf("the saved turn: %d calls (kinds%s), parts %d\n", kept.calls, kept.kinds.c_str(), int{kept.parts});
+    }
 
-    const headless::RunResult loaded = Run(kLoadFirstSlot + after + SaveIntoSlot(3) + kQuitAndLeave);
+    const headless::RunResult loaded = Run(kNeverPressed + kLoadFirstSlot + after + SaveIntoSlot(3) + kQuitAndLeave);
     ASSERT_EQ(loaded.code, 0) << TempWorkDir::Read("stderr.txt");
     ASSERT_TRUE(std::filesystem::is_regular_file("save/slot03.sav"));
     // The loaded run met the next turn the unbroken one saved at.
