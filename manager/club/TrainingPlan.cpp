@@ -63,7 +63,9 @@ constexpr uint8_t kPracticeMatch = 12;
 constexpr CAutoStep kAutoWeek[] = {
     // The practice matches first: they train only in the smallest sessions,
     // and two a week give less aggression than the days take, so a third
-    // keeps it.
+    // keeps it. Without a tactical coach tackling takes their place: the
+    // technical coach alone has too many sessions to reach speed and
+    // stamina later in the week.
     {kOutfield, 4, {kPracticeMatch, 3}},
     {kOutfield, 10, {kPracticeMatch, 3}},
     {kOutfield, 16, {kPracticeMatch}},
@@ -78,7 +80,7 @@ constexpr CAutoStep kAutoWeek[] = {
     {kKeepers, 6, {26, 14, 6}},
     {kOutfield, 6, {1, 4}},
     {kKeepers, 7, {22, 1, 4}},
-    {kOutfield, 7, {2, 4, 14}},
+    {kOutfield, 7, {2, 4, 14}}, // a doctor alone: speed for the midfield too
     {kKeepers, 10, {24, kPracticeMatch}},
     {kKeepers, 11, {25, 5, 15}},
     {kOutfield, 11, {13, 3, 15, 6}},
