@@ -68,9 +68,10 @@ inline std::string Broken(const Level& start, const Level& now, const Level& noP
         if (now.of[a] >= reference - kMostLevelFall)
             continue;
         char line[256];
-        std::snprintf(line, sizeof line, "%s %s: %.2f, from %.2f at the start (%+.2f); no plan leaves it at %.2f (%+.2f)",
-                      kNames[a], trained ? "(trained)" : "(no coach trains it)", now.of[a], start.of[a],
-                      now.of[a] - start.of[a], noPlan.of[a], noPlan.of[a] - start.of[a]);
+        std::snprintf(line, sizeof line,
+                      "%s %s: %.2f, from %.2f at the start (%+.2f); no plan leaves it at %.2f (%+.2f)", kNames[a],
+                      trained ? "(trained)" : "(no coach trains it)", now.of[a], start.of[a], now.of[a] - start.of[a],
+                      noPlan.of[a], noPlan.of[a] - start.of[a]);
         failures += failures.empty() ? "" : "\n";
         failures += line;
     }

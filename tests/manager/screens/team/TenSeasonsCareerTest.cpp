@@ -267,8 +267,8 @@ void TenSeasonsCareer::Play(uint32_t seed)
         std::printf("seed %u season %d: squad %d, four-attribute mean %.2f (%+.2f); by attribute", seed, season,
                     club->squad.count, level, level - startLevel);
         for (int a = 0; a < kMainAttributes; ++a)
-            std::printf(" %+.2f%s (no plan %+.2f)", squadLevel.of[a] - startMeans.of[a], untrained & (1u << a) ? " no coach" : "",
-                        noPlan[season - 1].of[a] - startMeans.of[a]);
+            std::printf(" %+.2f%s (no plan %+.2f)", squadLevel.of[a] - startMeans.of[a],
+                        untrained & (1u << a) ? " no coach" : "", noPlan[season - 1].of[a] - startMeans.of[a]);
         std::printf("\n");
         EXPECT_EQ(autoPresses, season) << where << "AUTO was pressed at the season's first turn";
         // Free moves and the pool are printed, not asserted: computer clubs
