@@ -54,29 +54,36 @@ bool IsInjured(const CPlayer& player) { return player.injury.weeksLeft != 0; }
 struct CAutoStep {
     uint8_t positions;
     uint8_t slot;
-    uint8_t kinds[3]; // 0 ends the list
+    uint8_t kinds[4]; // 0 ends the list
 };
 constexpr uint8_t kKeepers = 1, kDefenders = 2, kMidfielders = 4, kForwards = 8;
 constexpr uint8_t kOutfield = kDefenders | kMidfielders | kForwards;
 constexpr uint8_t kEveryone = kKeepers | kOutfield;
+constexpr uint8_t kPracticeMatch = 12;
 constexpr CAutoStep kAutoWeek[] = {
+    // The practice matches first: they train only in the smallest sessions,
+    // and two a week give less aggression than the days take, so a third
+    // keeps it. Without a tactical coach tackling takes their place: the
+    // technical coach alone has too many sessions to reach speed and
+    // stamina later in the week.
+    {kOutfield, 4, {kPracticeMatch, 3}},
+    {kOutfield, 10, {kPracticeMatch, 3}},
+    {kOutfield, 16, {kPracticeMatch}},
     {kKeepers, 0, {16, 1, 4}},
     {kDefenders, 0, {3, 6, 14}},
     {kMidfielders, 0, {4, 1}},
     {kForwards, 0, {8, 4}},
     {kKeepers, 1, {17, 1, 4}},
     {kOutfield, 1, {10, 11}},
-    {kKeepers, 4, {24, 12}},
-    {kOutfield, 4, {12, 2}},
+    {kKeepers, 4, {24, kPracticeMatch}},
     {kEveryone, 5, {15, 5}},
     {kKeepers, 6, {26, 14, 6}},
     {kOutfield, 6, {1, 4}},
     {kKeepers, 7, {22, 1, 4}},
-    {kOutfield, 7, {2, 4}},
-    {kKeepers, 10, {24, 12}},
-    {kOutfield, 10, {12, 2}},
+    {kOutfield, 7, {2, 4, 14}}, // a doctor alone: speed for the midfield too
+    {kKeepers, 10, {24, kPracticeMatch}},
     {kKeepers, 11, {25, 5, 15}},
-    {kOutfield, 11, {13, 3, 15}},
+    {kOutfield, 11, {13, 3, 15, 6}},
     {kEveryone, 12, {5, 15, 3}},
     {kKeepers | kDefenders | kMidfielders, 13, {6, 14, 3}},
     {kForwards, 13, {7, 6, 14}},
@@ -86,7 +93,9 @@ constexpr CAutoStep kAutoWeek[] = {
 };
 
 // The largest sessions a coach of effect L runs with each divisor the
-// crowding rule gives (4, 3, then 2): never so many that it is 1.
+// crowding rule gives (4, 3, then 2): never so many that it is 1. A
+// practice match raises aggression only by a third of its draw, which is
+// 0 below the divisor 4: it runs at the first size only.
 constexpr int kAutoCrowding[] = {3, 6, 10};
 
 // What AUTO's outfield exercises train of the base attributes, and the
@@ -101,6 +110,25 @@ constexpr CAutoAttribute kAutoAttributes[] = {
     {2, {12}},                  // aggression
     {3, {1, 2, 4, 8, 10, 11}},  // quality
 };
+
+// Exercises that lower a base attribute (bit as above): AUTO lays one only
+// where a coach of the club trains that attribute back, so that no plan
+// would leave the squad better.
+struct CAutoCost {
+    uint8_t kind;
+    uint32_t lowered;
+};
+constexpr CAutoCost kAutoCosts[] = {
+    {13, 1u << 3}, // strength training: quality
+};
+
+uint32_t LoweredAttributes(uint32_t kind)
+{
+    for (const CAutoCost& c : kAutoCosts)
+        if (c.kind == kind)
+            return c.lowered;
+    return 0;
+}
 
 } // namespace
 
@@ -493,10 +521,11 @@ void CTrainingPlan::LayAutoWeek(const CTeam& team)
     for (auto& group : sessions)
         for (CLista<CTrainingEntry>& list : group)
             list.RemoveAll();
+    const uint32_t untrained = UntrainedAttributes();
     for (const CAutoStep& step : kAutoWeek) {
         uint32_t kind = 0;
         for (uint8_t k : step.kinds)
-            if (k != 0 && coaches[TrainingExerciseGroup(k)]) {
+            if (k != 0 && coaches[TrainingExerciseGroup(k)] && !(LoweredAttributes(k) & untrained)) {
                 kind = k;
                 break;
             }
@@ -504,6 +533,7 @@ void CTrainingPlan::LayAutoWeek(const CTeam& team)
             continue;
         const uint32_t g = TrainingExerciseGroup(kind);
         const int level = static_cast<int>(coaches[g]->GetEffect());
+        const size_t sizes = kind == kPracticeMatch ? 1 : std::size(kAutoCrowding);
         for (uint8_t position = 0; position < 4; ++position) {
             if (!(step.positions & (1u << position)))
                 continue;
@@ -513,8 +543,8 @@ void CTrainingPlan::LayAutoWeek(const CTeam& team)
                 // one, which it would slow.
                 bool placed = false;
                 int smaller = 0;
-                for (int crowd : kAutoCrowding) {
-                    const int cap = level + crowd;
+                for (size_t c = 0; c < sizes; ++c) {
+                    const int cap = level + kAutoCrowding[c];
                     for (uint32_t i = 0; i < kTrainingSlots && !placed; ++i) {
                         const uint32_t slot = (step.slot + i) % kTrainingSlots;
                         const int count = static_cast<int>(CountPlayers(slot, g));

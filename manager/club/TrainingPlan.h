@@ -71,7 +71,9 @@ public:
 
     // AUTO: the standard week for the team's squad in place of the plan,
     // each exercise run by a coach the club has and no session so crowded
-    // that it trains nothing. Nothing changes without any coach or doctor.
+    // that it trains nothing, with no exercise that lowers a base attribute
+    // none of the coaches trains back. Nothing changes without any coach or
+    // doctor.
     void LayAutoWeek(const CTeam& team);
     // The base attributes (bit 0 speed, 1 stamina, 2 aggression, 3 quality)
     // that none of the plan's coaches can train in AUTO's outfield week.

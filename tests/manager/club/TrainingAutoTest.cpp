@@ -1,9 +1,9 @@
 // AUTO's week over the sample world's club: sessions that train under the
-// crowding rule, each with a coach the club has, and a squad that keeps its
-// level over seasons when AUTO is pressed at each season's first turn.
+// crowding rule, each with a coach the club has, and a squad that keeps each
+// base attribute's level over seasons when AUTO is pressed at each season's
+// first turn.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -13,6 +13,7 @@
 #include "manager/club/TrainingPlan.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/database/Player.h"
+#include "support/LevelRule.h"
 #include "support/SeasonRun.h"
 
 namespace {
@@ -34,18 +35,6 @@ protected:
             club.SetEmployee(job, e);
         }
     }
-
-    // The squad's mean of one attribute, and of speed, stamina, aggression
-    // and quality together.
-    double Mean(int attribute) const
-    {
-        const CTeam& team = *HumanTeam();
-        double sum = 0;
-        for (int i = 0; i < team.squad.count; ++i)
-            sum += team.squad.items[i]->attributes[attribute];
-        return team.squad.count ? sum / team.squad.count : 0;
-    }
-    double BaseMean() const { return (Mean(0) + Mean(1) + Mean(2) + Mean(3)) / 4; }
 };
 
 // Every session AUTO lays down has a coach for its exercise and room for
@@ -94,37 +83,56 @@ TEST_F(TrainingAuto, EverySessionHasItsCoachAndTrainsUnderTheCrowdingRule)
     EXPECT_EQ(Plan().GetExercise(team.squad.items[0], 2), 12u);
 }
 
-// Seeds in order: a club whose coaches can train its squad's quality keeps
-// the mean of the four base attributes from falling more than 1.5 below
-// where it started over two seasons of AUTO pressed at each season's first
-// turn (no plan loses some 6.5, the week of whole position lines some 4);
-// the trained attributes settle at most at their margins over the ceilings
-// (+3, +5 stamina, +7 aggression); a club with no coach for quality loses
-// it.
-TEST_F(TrainingAuto, PressedEachSeasonItKeepsTheSquadsLevel)
+// Seeds in order, each staff of the table: three seasons with AUTO pressed
+// at each season's first turn keep every base attribute its coaches train
+// within the level rule of its start, and one they do not train no lower
+// than three seasons of the same seed without a plan leave it.
+TEST_F(TrainingAuto, PressedEachSeasonItKeepsEveryAttributesLevel)
 {
-    for (uint32_t seed = 1; seed <= 3; ++seed) {
+    using Posts = std::initializer_list<std::pair<uint32_t, uint32_t>>;
+    const Posts staffs[] = {
+        // every coach: aggression has its practice matches
+        {{kJobTacticalCoach, 6}, {kJobTechnicalCoach, 6}, {kJobFitnessCoach, 6}, {kJobGoalkeepingCoach, 6},
+         {kJobDoctor, 6}},
+        // nobody to train quality back from strength training
+        {{kJobFitnessCoach, 6}, {kJobGoalkeepingCoach, 6}, {kJobDoctor, 6}},
+        // speed and stamina from the technical coach alone
+        {{kJobTechnicalCoach, 6}},
+    };
+    constexpr int kSeasons = 3;
+    for (uint32_t seed = 1; seed <= 2; ++seed) {
+        // The same seed without a plan; the season's first turn of the
+        // careers below lays AUTO.
+        levelrule::Level noPlan[kSeasons];
         StartCareer(seed, 301);
-        const double start = BaseMean();
-        const double startQuality = Mean(3);
-        int pressedIn = -1;
-        screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
-            if (career.SeasonsStarted() == pressedIn || !team->humanClub || !team->humanClub->trainingPlan)
-                return;
-            pressedIn = career.SeasonsStarted();
-            team->humanClub->trainingPlan->LayAutoWeek(*team);
-        };
-        for (int season = 0; season < 2; ++season)
+        for (levelrule::Level& level : noPlan) {
             RunFirstSeason();
-        const double change = BaseMean() - start;
-        if (Plan().UntrainedAttributes() & (1u << 3)) {
-            EXPECT_LT(Mean(3) - startQuality, -5) << "seed " << seed;
-        } else {
-            EXPECT_GE(change, -1.5) << "seed " << seed << ": from " << start << " by " << change;
-            EXPECT_LE(change, 4.5) << "seed " << seed << ": from " << start << " by " << change;
+            level = levelrule::Measure(*HumanTeam());
         }
         career.EndCareer();
         world::LoadTables();
+        for (const Posts& posts : staffs) {
+            StartCareer(seed, 301);
+            Staff(posts);
+            const levelrule::Level start = levelrule::Measure(*HumanTeam());
+            int pressedIn = -1;
+            screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
+                if (career.SeasonsStarted() == pressedIn || !team->humanClub || !team->humanClub->trainingPlan)
+                    return;
+                pressedIn = career.SeasonsStarted();
+                team->humanClub->trainingPlan->LayAutoWeek(*team);
+            };
+            for (int season = 0; season < kSeasons; ++season) {
+                RunFirstSeason();
+                EXPECT_EQ(levelrule::Broken(start, levelrule::Measure(*HumanTeam()), noPlan[season],
+                                            Plan().UntrainedAttributes(), levelrule::Staff(Plan())),
+                          "")
+                    << "seed " << seed << " season " << season + 1;
+            }
+            screens.onTurn = nullptr;
+            career.EndCareer();
+            world::LoadTables();
+        }
     }
 }
 

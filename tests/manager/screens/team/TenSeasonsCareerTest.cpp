@@ -32,6 +32,7 @@
 #include "manager/database/Team.h"
 #include "manager/screens/CareerScreenFixture.h"
 #include "manager/screens/team/TrainingScreen.h"
+#include "support/LevelRule.h"
 #include "tools/world/Clubs.h"
 
 namespace {
@@ -44,13 +45,9 @@ constexpr uint32_t kPrimera = 1000;
 constexpr uint32_t kSegunda = 1001;
 // A season ends near 19 June of its year, a week either side at most.
 constexpr int kSeasonEndDay = 19, kSeasonEndMonth = 6, kMostDaysFromSeasonEnd = 7;
-// AUTO keeps the managed squad's level: the mean of its players' four main
-// attributes falls no further than this below the career's start. AUTO
-// trains only through the club's coaches and says which attribute none of
-// them trains: that one falls whatever the plan, so the rule holds the mean
-// of the others, and the fall of the whole is printed. Trained attributes
-// may settle above their ceilings, so a rise is printed, not refused.
-constexpr double kMostLevelFall = 1.5;
+// AUTO keeps the managed squad's level by the level rule, each main
+// attribute against its start or, where none of the club's coaches trains
+// it, against the same seed's seasons without a plan.
 constexpr int kMainAttributes = 4; // speed, stamina, aggression, quality
 constexpr int kMostDaysOfASeason = 800;
 
@@ -235,19 +232,14 @@ LeagueSizes Sizes()
     return sizes;
 }
 
-// The squad's mean of the main attributes not in the mask (bit a =
-// attribute a left out).
-double Level(const CTeam& team, uint32_t leftOut = 0)
+// The squad's mean of the four main attributes together.
+double Level(const CTeam& team)
 {
+    const levelrule::Level level = levelrule::Measure(team);
     double sum = 0;
-    int n = 0;
-    for (int i = 0; i < team.squad.count; ++i)
-        for (int a = 0; a < kMainAttributes; ++a)
-            if (!(leftOut & (1u << a))) {
-                sum += team.squad.items[i]->attributes[a];
-                ++n;
-            }
-    return n ? sum / n : 0;
+    for (double v : level.of)
+        sum += v;
+    return sum / kMainAttributes;
 }
 
 std::set<uint32_t> FreePlayers()
@@ -357,6 +349,7 @@ protected:
     }
 
     void Play(uint32_t seed);
+    std::vector<levelrule::Level> SeasonsWithoutAPlan(uint32_t careerSeed);
 
     uint32_t seed = 0;
     int season = 0;
@@ -373,16 +366,35 @@ protected:
     int contractEnds = 0;
 };
 
+// The same seed's seasons without a plan: the squad's level at each end.
+std::vector<levelrule::Level> TenSeasonsCareer::SeasonsWithoutAPlan(uint32_t careerSeed)
+{
+    std::vector<levelrule::Level> levels;
+    const auto pressing = std::move(run.screens.onTurn);
+    run.screens.onTurn = nullptr;
+    if (run.Start(careerSeed, kManagedClub, [] { optFullLeagues = 1; }) && run.HumanTeam())
+        for (int day = 0; day < kSeasons * kMostDaysOfASeason && static_cast<int>(levels.size()) < kSeasons; ++day) {
+            const bool inSeason = run.career.InSeason();
+            run.RunDay();
+            if (inSeason && !run.career.InSeason())
+                levels.push_back(levelrule::Measure(*run.HumanTeam()));
+        }
+    run.career.EndCareer();
+    world::LoadTables();
+    run.screens.onTurn = pressing;
+    return levels;
+}
+
 void TenSeasonsCareer::Play(uint32_t careerSeed)
 {
     seed = careerSeed;
+    const std::vector<levelrule::Level> noPlan = SeasonsWithoutAPlan(seed);
+    ASSERT_EQ(noPlan.size(), static_cast<size_t>(kSeasons)) << "seed " << seed << ": the seasons without a plan";
     season = 1;
     ASSERT_TRUE(run.Start(seed, kManagedClub, [] { optFullLeagues = 1; }));
     CTeam* club = run.HumanTeam();
     ASSERT_NE(club, nullptr);
-    double startMeans[kMainAttributes];
-    for (int a = 0; a < kMainAttributes; ++a)
-        startMeans[a] = Level(*club, ~(1u << a));
+    const levelrule::Level startMeans = levelrule::Measure(*club);
     const double startLevel = Level(*club);
     const LeagueSizes sizes = Sizes();
     ASSERT_FALSE(sizes.empty());
@@ -413,24 +425,17 @@ void TenSeasonsCareer::Play(uint32_t careerSeed)
         // the squad the manager has.
         ASSERT_NE(untrained, (1u << kMainAttributes) - 1)
             << where << "AUTO's coaches train none of the main attributes";
-        double trainedStart = 0;
-        int trainedCount = 0;
-        for (int a = 0; a < kMainAttributes; ++a)
-            if (!(untrained & (1u << a))) {
-                trainedStart += startMeans[a];
-                ++trainedCount;
-            }
-        trainedStart /= trainedCount;
-        const double trained = Level(*club, untrained);
-        EXPECT_GE(trained, trainedStart - kMostLevelFall)
-            << where << "AUTO holds the managed club's level: the mean of the attributes its coaches train is "
-            << trained << ", at the start " << trainedStart;
+        const levelrule::Level squadLevel = levelrule::Measure(*club);
+        EXPECT_EQ(levelrule::Broken(startMeans, squadLevel, noPlan[season - 1], untrained,
+                                    levelrule::Staff(*club->humanClub->trainingPlan)),
+                  "")
+            << where << "AUTO holds the managed club's level";
         const double level = Level(*club);
-        std::printf("seed %u season %d: squad %d, four-attribute mean %.2f (%+.2f); trained %+.2f; by attribute", seed,
-                    season, club->squad.count, level, level - startLevel, trained - trainedStart);
+        std::printf("seed %u season %d: squad %d, four-attribute mean %.2f (%+.2f); by attribute", seed, season,
+                    club->squad.count, level, level - startLevel);
         for (int a = 0; a < kMainAttributes; ++a)
-            std::printf(" %+.2f%s", Level(*club, ~(1u << a)) - startMeans[a],
-                        untrained & (1u << a) ? " (no coach)" : "");
+            std::printf(" %+.2f%s (no plan %+.2f)", squadLevel.of[a] - startMeans.of[a],
+                        untrained & (1u << a) ? " no coach" : "", noPlan[season - 1].of[a] - startMeans.of[a]);
         std::printf("\n");
         EXPECT_EQ(autoPresses, season) << where << "AUTO was pressed at the season's first turn";
         // Free moves and the pool are printed, not asserted: computer clubs

@@ -424,18 +424,19 @@ TEST_F(Training, AutoLaysDownTheWeekForTheCoachesThereAndSaysWhatTheyLack)
         EXPECT_EQ(Plan().CountPlayers(slot, kTrainingAllGroups), Plan().CountPlayers(slot, 4)) << slot;
         EXPECT_LE(Plan().CountPlayers(slot, 4), effect + 10) << slot;
     }
-    EXPECT_EQ(Week(Plan(), OfGroup(1)), (std::vector<uint32_t>{14, 14, 15, 15, 15}));
+    EXPECT_EQ(Week(Plan(), OfGroup(1)), (std::vector<uint32_t>{14, 14, 14, 15, 15, 15}));
     EXPECT_EQ(Week(Plan(), OfGroup(3)), (std::vector<uint32_t>{14, 15, 15, 15}));
 
-    // The whole staff: each position's week as the table lays it (the
-    // manager's own entry gone) and nothing to say.
+    // The whole staff: each position's week as the table lays it, three
+    // practice matches for the outfield (the manager's own entry gone), and
+    // nothing to say.
     FullStaff();
     pressAuto(s);
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_EQ(Week(Plan(), OfGroup(0)), (std::vector<uint32_t>{5, 6, 15, 16, 17, 21, 22, 24, 24, 25, 26}));
-    EXPECT_EQ(Week(Plan(), OfGroup(1)), (std::vector<uint32_t>{1, 2, 3, 5, 6, 10, 11, 12, 12, 13, 15}));
-    EXPECT_EQ(Week(Plan(), OfGroup(2)), (std::vector<uint32_t>{1, 2, 4, 5, 6, 10, 11, 12, 12, 13, 15}));
-    EXPECT_EQ(Week(Plan(), OfGroup(3)), (std::vector<uint32_t>{1, 2, 5, 7, 8, 9, 10, 12, 12, 13, 15}));
+    EXPECT_EQ(Week(Plan(), OfGroup(1)), (std::vector<uint32_t>{1, 2, 3, 5, 6, 10, 11, 12, 12, 12, 13, 15}));
+    EXPECT_EQ(Week(Plan(), OfGroup(2)), (std::vector<uint32_t>{1, 2, 4, 5, 6, 10, 11, 12, 12, 12, 13, 15}));
+    EXPECT_EQ(Week(Plan(), OfGroup(3)), (std::vector<uint32_t>{1, 2, 5, 7, 8, 9, 10, 12, 12, 12, 13, 15}));
     for (uint32_t g = 0; g < kTrainingGroups; ++g)
         for (uint32_t slot = 0; slot < kTrainingSlots; ++slot)
             EXPECT_LE(Plan().CountPlayers(slot, g), Plan().coaches[g]->GetEffect() + 3) << g << " " << slot;
