@@ -1,7 +1,8 @@
 // The sound manager's service pass over 64 channels: starting a queued
-// prepared sound on each (a shared copy of the prepared buffer), and the
-// steady pass over 64 playing channels. Items are channels passed over.
-// Then the manager's exit after a career's worth of effects.
+// prepared sound on each (a shared copy of the prepared buffer), the steady
+// pass over 64 playing channels, and the steady pass after thousands of
+// effects played out. Items are channels passed over. Then the manager's exit
+// after a career's worth of effects.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -32,6 +33,15 @@ std::string Le(uint32_t v, int n)
     return s;
 }
 
+// A 22050 Hz 8-bit mono WAVE of n bytes.
+std::string Wave(uint32_t bytes)
+{
+    const std::string data(bytes, '\x90');
+    const std::string body = "WAVEfmt " + Le(16, 4) + Le(1, 2) + Le(1, 2) + Le(22050, 4) + Le(22050, 4) + Le(1, 2) +
+                             Le(8, 2) + "data" + Le(bytes, 4) + data;
+    return "RIFF" + Le(static_cast<uint32_t>(body.size()), 4) + body;
+}
+
 void WriteFile(const std::string& path, const std::string& bytes)
 {
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -41,7 +51,14 @@ void WriteFile(const std::string& path, const std::string& bytes)
 
 class BenchManager : public CSonvikSoundManager {
 protected:
-    CSonvikFile GetSoundFile(const char*) override { return CSonvikFile(folder.c_str()); }
+    // The repository's names come with a leading blank and their line's end.
+    CSonvikFile GetSoundFile(const char* name) override
+    {
+        std::string n = name;
+        n.erase(0, n.find_first_not_of(" "));
+        n.erase(n.find_last_not_of(" \r\n") + 1);
+        return CSonvikFile((folder + "/" + n).c_str());
+    }
 
 public:
     std::string folder;
@@ -67,13 +84,15 @@ struct SoundManagerStage {
         // A second of 22050 Hz 8-bit mono; three streamed, to outlast the
         // second a channel rests before its play list moves on.
         const uint32_t bytes = prepare ? 22050 : 3 * 22050;
-        const std::string data(bytes, '\x90');
-        const std::string body = "WAVEfmt " + Le(16, 4) + Le(1, 2) + Le(1, 2) + Le(22050, 4) + Le(22050, 4) +
-                                 Le(1, 2) + Le(8, 2) + "data" + Le(bytes, 4) + data;
-        manager.folder = dir + "/a.wav";
-        WriteFile(manager.folder, "RIFF" + Le(static_cast<uint32_t>(body.size()), 4) + body);
+        manager.folder = dir;
+        WriteFile(dir + "/a.wav", Wave(bytes));
+        // Sound 2, an effect of 100 ms; sound 3, half a second streamed.
+        WriteFile(dir + "/b.wav", Wave(2205));
+        WriteFile(dir + "/c.wav", Wave(11025));
         WriteFile(dir + "/repo.txt", std::string("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ") +
-                                         "\n1\n1 0 ffffffff a.wav\n0 0 ffff 1 2 0 0 0 100 0\n");
+                                         "\n3\n1 0 ffffffff a.wav\n0 0 ffff 1 2 0 0 0 100 0\n"
+                                         "2 0 ffffffff b.wav\n0 0 ffff 1 2 0 0 0 100 0\n"
+                                         "3 0 ffffffff c.wav\n0 0 ffff 1 2 0 0 0 100 0\n");
         manager.Create();
         manager.Init(CSonvikFile((dir + "/repo.txt").c_str()), nullptr, 0, 1, 1, kTag);
         if (!prepare)
@@ -81,6 +100,7 @@ struct SoundManagerStage {
         uint32_t key = 0;
         manager.PushPrepared(key);
         manager.Prepare(CSonvikSoundManager::TSoundSource(1, 0, 0));
+        manager.Prepare(CSonvikSoundManager::TSoundSource(2, 0, 0));
         for (int i = 0; i < kChannels; ++i)
             handles.push_back(manager.ChannelAlloc());
     }
@@ -133,6 +153,35 @@ void BM_ServicePassOverPlayingChannels(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kChannels);
 }
 BENCHMARK(BM_ServicePassOverPlayingChannels)->Unit(benchmark::kMicrosecond);
+
+// The steady pass after a long career's sounds: n effects (prepared, 100 ms)
+// and one streamed half-second sound for every 100 of them, played on
+// automatic channels in bursts as a season's menus play them, each played out
+// and let go, with the program's 64 channels of its own beside them, one
+// looping the menu music's second. The pass walks the table: after 8,000
+// plays it costs what it costs after none.
+void BM_ServicePassAfterManyPlays(benchmark::State& state)
+{
+    const int plays = static_cast<int>(state.range(0));
+    SoundManagerStage stage;
+    stage.manager.Play(CSonvikSoundManager::TSoundSource(1, 0, 0), stage.handles[0], true, 0xFFFFFFFF);
+    constexpr int kBurst = 100;
+    for (int played = 0; played < plays; played += kBurst) {
+        for (int i = 0; i < kBurst; ++i)
+            stage.manager.Play(CSonvikSoundManager::TSoundSource(2, 0, 0), 0xFFFFFFFF, false, 0xFFFFFFFF);
+        stage.manager.Play(CSonvikSoundManager::TSoundSource(3, 0, 0), 0xFFFFFFFF, false, 0xFFFFFFFF);
+        // A channel rests a second after its sound starts, then goes.
+        for (int pass = 0; pass < 13; ++pass)
+            stage.Pass();
+    }
+    state.counters["channels"] = stage.manager.NChannels();
+    for (auto _ : state) {
+        stage.manager.ServicePass();
+        plat::AdvanceVirtualClock(100);
+    }
+    state.SetItemsProcessed(state.iterations() * stage.manager.NChannels());
+}
+BENCHMARK(BM_ServicePassAfterManyPlays)->Arg(0)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -23,6 +23,7 @@
 #include "platform/RunLog.h"
 #include "platform/Time.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/HeadlessAudio.h"
 #include "platform/headless/Headless.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/gui/HostBridge.h"
@@ -109,10 +110,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "manager: %s\n", kCannotStartGraphics);
         return 1;
     }
-    // In a window the sound goes to the card; a headless run keeps mixing
-    // into memory.
+    // In a window the sound goes to the card; a headless run's output plays
+    // to nowhere on the real clock, as a card does, so that every sound ends
+    // and its channel is let go.
     if (!headless)
         plat::audio::UseSdlAudio();
+    else
+        plat::audio::headless::PlayInRealTime(true);
     int code = 1;
     if (WorldIsWhole()) {
         // A font the world lost since the start is named in the box.

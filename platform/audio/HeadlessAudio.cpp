@@ -1,6 +1,11 @@
 #include "platform/audio/HeadlessAudio.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "platform/Time.h"
 #include "platform/audio/Mixer.h"
@@ -17,6 +22,7 @@ struct Settings {
     uint32_t hardware = 0;
     uint32_t hardware3D = 0;
     uint32_t acceptedRate = 44100;
+    bool realTime = false;
 };
 
 std::mutex gLock;
@@ -25,11 +31,84 @@ std::weak_ptr<Mixer> gOpen;
 std::vector<int16_t> gCapture;
 uint64_t gRemainder = 0;
 
+// Without a caller that mixes, an output of the real clock: a card that plays
+// to nowhere, pulling the mixer's frames in the card's own steps, so that every
+// sound ends in its time and the sound library lets its channel go.
+class RealTimePlay {
+public:
+    explicit RealTimePlay(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer))
+    {
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            // No thread: the output plays nothing, as without the setting.
+        }
+    }
+    ~RealTimePlay()
+    {
+        {
+            std::lock_guard<std::mutex> hold(wakeLock_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    RealTimePlay(const RealTimePlay&) = delete;
+    RealTimePlay& operator=(const RealTimePlay&) = delete;
+
+private:
+    // A card's buffer (1,024 frames, 23 ms at 44.1 kHz); a stall longer than
+    // a quarter of a second is not caught up.
+    static constexpr uint32_t kFrames = 1024;
+    static constexpr std::chrono::milliseconds kPeriod{20};
+    static constexpr uint64_t kMostMicroseconds = 250000;
+
+    void Run()
+    {
+        using Clock = std::chrono::steady_clock;
+        std::vector<int16_t> scratch(static_cast<size_t>(kFrames) * 2);
+        Clock::time_point last = Clock::now();
+        uint64_t remainder = 0;   // frames x 1,000,000 not yet mixed
+        std::unique_lock<std::mutex> hold(wakeLock_);
+        while (!wake_.wait_for(hold, kPeriod, [this] { return stop_; })) {
+            const Clock::time_point now = Clock::now();
+            const auto passed = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+            last = now;
+            uint32_t rate = 0;
+            {
+                std::lock_guard<std::mutex> mixing(mixer_->lock);
+                rate = mixer_->OutputRate();
+            }
+            const uint64_t due = remainder + std::min<uint64_t>(static_cast<uint64_t>(passed), kMostMicroseconds) * rate;
+            remainder = due % 1000000;
+            hold.unlock();
+            for (uint64_t frames = due / 1000000; frames > 0;) {
+                const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(frames, kFrames));
+                mixer_->Mix(scratch.data(), n);
+                frames -= n;
+            }
+            hold.lock();
+        }
+    }
+
+    std::shared_ptr<Mixer> mixer_;
+    std::mutex wakeLock_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 class HeadlessOutput : public Backend {
 public:
-    explicit HeadlessOutput(uint32_t rate) : rate_(rate) {}
+    HeadlessOutput(uint32_t rate, std::shared_ptr<Mixer> mixer, bool realTime) : rate_(rate)
+    {
+        if (realTime)
+            play_ = std::make_unique<RealTimePlay>(std::move(mixer));
+    }
     ~HeadlessOutput() override
     {
+        play_.reset();
         std::lock_guard<std::mutex> hold(gLock);
         gOpen.reset();
     }
@@ -40,6 +119,7 @@ public:
 
 private:
     uint32_t rate_;
+    std::unique_ptr<RealTimePlay> play_;
 };
 
 class Headless : public System {
@@ -72,7 +152,7 @@ public:
         mixer->SetHardwareVoices(gSettings.hardware, gSettings.hardware3D);
         gOpen = mixer;
         gRemainder = 0;
-        return std::make_unique<HeadlessOutput>(gSettings.acceptedRate);
+        return std::make_unique<HeadlessOutput>(gSettings.acceptedRate, mixer, gSettings.realTime);
     }
 };
 
@@ -117,6 +197,12 @@ void SetAcceptedRate(uint32_t rate)
 {
     std::lock_guard<std::mutex> hold(gLock);
     gSettings.acceptedRate = rate;
+}
+
+void PlayInRealTime(bool on)
+{
+    std::lock_guard<std::mutex> hold(gLock);
+    gSettings.realTime = on;
 }
 
 bool DeviceOpen()

@@ -4,11 +4,12 @@
 #include <vector>
 
 // The headless audio backend's controls: tests shape the device it offers and
-// mix its output into memory when they choose. Nothing plays by itself.
+// mix its output into memory when they choose. Nothing plays by itself unless
+// PlayInRealTime asks for it.
 namespace plat::audio::headless {
 
 // Back to one device, loading works, no hardware voices, primary formats of
-// 44100 Hz stereo 16-bit accepted, an empty capture.
+// 44100 Hz stereo 16-bit accepted, an empty capture, no play of its own.
 void Reset();
 // Devices listed after the default one.
 void SetExtraOutputs(std::vector<std::string> names);
@@ -17,6 +18,11 @@ void SetLoadFails(bool fails);
 void SetHardwareVoices(uint32_t plain, uint32_t voices3D);
 // The rate of the stereo 16-bit primary format accepted; 0 refuses every format.
 void SetAcceptedRate(uint32_t rate);
+// For devices opened afterwards: the output plays by itself on the real clock,
+// as a card does, its sound going nowhere (the game's headless runs, where
+// nothing else mixes: every sound ends in its time). A test that mixes with
+// Mix or Advance leaves it off.
+void PlayInRealTime(bool on);
 
 bool DeviceOpen();
 uint32_t OutputRate();   // 0 without an open device

@@ -116,7 +116,10 @@ public:
     TPixelDesc pixel;
     bool fullScreen = false;
     std::vector<uint8_t> picture;
+    // The latest presents, oldest first: a long run keeps the last
+    // kPresentsKept to kPresentsKept x 2, not all of them.
     std::vector<RECT> presented;
+    static constexpr size_t kPresentsKept = 4096;
     uint16_t gamma[3][256] = {};
     uint32_t PixelAt(int32_t x, int32_t y) const;
 };

@@ -172,6 +172,8 @@ bool MemoryPresentTarget::Present(const void* pixels, int32_t srcPitch, const RE
     r.top = std::max(r.top, 0);
     r.right = std::min(r.right, width);
     r.bottom = std::min(r.bottom, height);
+    if (presented.size() >= 2 * kPresentsKept)
+        presented.erase(presented.begin(), presented.end() - kPresentsKept);
     presented.push_back(r);
     if (r.left >= r.right || r.top >= r.bottom) return true;
     const size_t bpp = static_cast<size_t>(pixel.bits / 8);

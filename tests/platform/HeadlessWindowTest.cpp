@@ -143,6 +143,24 @@ TEST_F(HeadlessWindow, PresentWithADirtyRectangleChangesOnlyThatRectangle) {
     EXPECT_EQ(target->presented[1].bottom, 3);
 }
 
+// A long run presents without end: the record keeps the latest presents.
+TEST_F(HeadlessWindow, ALongRunKeepsItsLatestPresentsNotAll) {
+    auto* target = plat::headless::TargetOf(window);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->Configure(8, 4, plat::kPixel565, false));
+    const std::vector<uint16_t> frame(8 * 4, 0x1111);
+    constexpr size_t kKept = plat::headless::MemoryPresentTarget::kPresentsKept;
+    constexpr int32_t kPresents = static_cast<int32_t>(5 * kKept);
+    for (int32_t i = 0; i < kPresents; ++i) {
+        const plat::RECT dirty{0, 0, 1 + i % 8, 1};
+        ASSERT_TRUE(target->Present(frame.data(), 16, &dirty));
+        ASSERT_LE(target->presented.size(), 2 * kKept);
+    }
+    ASSERT_GE(target->presented.size(), kKept);
+    EXPECT_EQ(target->presented.back().right, 1 + (kPresents - 1) % 8);
+    EXPECT_EQ(target->presented[target->presented.size() - 2].right, 1 + (kPresents - 2) % 8);
+}
+
 TEST_F(HeadlessWindow, DisplayAnswersFollowTheDecisionAndAreSettable) {
     auto* target = plat::headless::TargetOf(window);
     ASSERT_EQ(target->ModeCount(), 3);

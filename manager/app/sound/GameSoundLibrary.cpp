@@ -61,9 +61,9 @@ public:
     {
         if (!gGameSoundManager)
             return;
-        // Records that pile up in play show here. Only a real device lets
-        // sounds end in time; a headless run's count would hang on timing,
-        // and its log is compared between runs.
+        // Records that pile up in play show here. A headless run's count
+        // would hang on timing (its output plays on the real clock while the
+        // game runs on the virtual one), and its log is compared between runs.
         if (plat::audio::SdlAudioActive())
             plat::RunLogLine("sound channels at exit " + std::to_string(gGameSoundManager->NChannels()));
         gGameSoundManager->Destroy();

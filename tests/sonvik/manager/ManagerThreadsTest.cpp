@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/Time.h"
 #include "support/Loudness.h"
@@ -277,6 +279,65 @@ TEST_F(ThreadTest, FinishedAutomaticChannelsGo)
         for (int i = 0; i < cycles; ++i)
             Step();
         EXPECT_EQ(manager_->NChannels(), 0) << sound;
+    }
+}
+
+// The output playing by itself on the real clock, as in the game's headless
+// runs: the test runs the library's passes on the virtual clock and mixes
+// nothing itself.
+class RealTimeOutputTest : public ThreadTest {
+protected:
+    void Configure() override { plat::audio::headless::PlayInRealTime(true); }
+    // One 100 ms cycle of the library's threads, with a real pause in which
+    // the output plays on.
+    void Cycle()
+    {
+        manager_->ServicePass();
+        CSonvikWaveBox::ServicePass();
+        CSonvikStreamedWaveSound::ServicePass();
+        for (M::TSoundChannel* ch : P::AllChannels()) {
+            if (ch->modObject) {
+                ch->modObject->StreamPass();
+                ch->modObject->FadePass();
+            }
+        }
+        plat::AdvanceVirtualClock(100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+};
+
+// The game's way of playing: effects (prepared, or streamed by a box) and
+// songs each on an automatic channel, the menu music looping on a channel of
+// its own. Round after round, once what was played has ended, the table is
+// back to the music's channel: it does not grow with what has been played.
+TEST_F(RealTimeOutputTest, EffectsAndSongsThatEndedLeaveNoChannelBehind)
+{
+    PrepareWaves();
+    // Two rows of a song (120 ms), then its end.
+    modfiles::S3MSong tune;
+    tune.speed = 3;
+    tune.samples.push_back({});
+    tune.samples[0].data = std::string(2000, '\xC0');
+    tune.samples[0].loop = true;
+    tune.samples[0].loopEnd = 2000;
+    tune.patterns[0].filled = {{0, {modfiles::Event{0, 0x40, 1, 64}}},
+                               {1, {modfiles::Event{0, -1, 0, -1, modfiles::Letter('C'), 0}}}};
+    TempWorkDir::Write("tune.s3m", tune.Bytes());
+    const uint32_t music = manager_->ChannelAlloc();
+    manager_->Play(Key(6), music, true, kNoSound);
+    constexpr int kRounds = 3, kEffects = 150, kSongs = 3, kMostCycles = 400;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kEffects; ++i) {
+            manager_->Play(Key(i % 2 ? 9 : 1), kNoSound, false, kNoSound);
+            if (i % (kEffects / kSongs) == 0)
+                manager_->Play(Key(6), kNoSound, false, kNoSound);
+        }
+        EXPECT_EQ(manager_->NChannels(), 1 + kEffects + kSongs);
+        int cycles = 0;
+        for (; cycles < kMostCycles && manager_->NChannels() > 1; ++cycles)
+            Cycle();
+        ASSERT_EQ(manager_->NChannels(), 1) << "round " << round << ": " << cycles << " cycles";
+        EXPECT_TRUE(manager_->ChannelPlaying(music));
     }
 }
 
