@@ -1,0 +1,208 @@
+// The money figures a manager reads in later seasons, in a career that takes
+// a TV deal and sees it end: COMMERCIAL INFO's two television figures and
+// FINANCE's season overview against the television booked into the cash.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "manager/club/FinanceWeek.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/TvDeal.h"
+#include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
+#include "manager/screens/CareerScreenFixture.h"
+#include "manager/screens/club/CommercialInfoScreen.h"
+#include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/TvOffersScreen.h"
+#include "support/InkContrast.h"
+
+namespace {
+
+constexpr uint32_t kMoneyColour = 0x6A0428; // the two television figures' ink
+
+double AllTelevision(const CFinanceWeek& week)
+{
+    double total = 0;
+    for (int i = 0; i < week.competitions.count; ++i)
+        total += week.competitions.items[i].television;
+    return total;
+}
+
+std::string AsShown(double pesetas)
+{
+    char text[kFormatBufferSize];
+    return FormatMoneyValue(text, pesetas);
+}
+
+class SeasonFigures : public CareerScreenFixture {
+protected:
+    void SetUp() override
+    {
+        CareerScreenFixture::SetUp();
+        // The turns are the scripted manager's; the main window's own
+        // career stands aside.
+        gCareerScreens = &run.screens;
+    }
+    void TearDown() override
+    {
+        gCareerScreens = main;
+        CareerScreenFixture::TearDown();
+    }
+
+    // TV OFFERS as the turn opens it, the row of the offer clicked.
+    void ChooseOffer(CTeam& team, int row)
+    {
+        ScreenCreator create = FindScreenCreator(CTvOffersScreen::kScreenId);
+        ASSERT_NE(create, nullptr);
+        std::unique_ptr<CTvOffersScreen> screen(dynamic_cast<CTvOffersScreen*>(create()));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->Setup(main, &team, 0));
+        screen->OnShow();
+        ASSERT_LT(row, screen->rowCount);
+        ClickMiddle(screen->rows[row]);
+        ASSERT_EQ(team.GetTvOfferChoice(), row);
+    }
+
+    // What the screens show, read as a player meets them.
+    struct Shown {
+        std::string nextMatch, season; // COMMERCIAL INFO
+        std::string seasonTelevision;   // FINANCE, PER SEASON
+    };
+
+    // Both screens against the television booked this season: COMMERCIAL
+    // INFO's SEASON INCOME counts the season's own, FINANCE's season
+    // overview its ledgers, the first of which goes on with the week the
+    // season opened in.
+    void ExpectFigures(const char* when)
+    {
+        SCOPED_TRACE(when);
+        const Shown shown = Read();
+        EXPECT_EQ(shown.season, AsShown(booked));
+        EXPECT_EQ(shown.seasonTelevision, AsShown(carried + booked));
+        if (!run.HumanTeam()->GetTvDeal())
+            EXPECT_EQ(shown.nextMatch, AsShown(0));
+    }
+
+    // Each day's television booked into the club's cash, summed from the
+    // season's first day; the ledger a day books into is the week's open one
+    // (opened afresh on a Sunday, week 0 from the season's first day).
+    void PlayDay()
+    {
+        CTeam* club = run.HumanTeam();
+        ASSERT_NE(club, nullptr);
+        CHumanClub& human = *club->humanClub;
+        const bool starts = !run.career.InSeason();
+        const uint32_t week = starts ? 0 : gWeekCounter % kWeeksPerSeason;
+        double before = gCurrentDate.IsSunday() && !starts ? 0 : AllTelevision(human.Week());
+        if (starts) {
+            // The new season's first ledger goes on with the week it opened in.
+            carried = before;
+            booked = 0;
+        }
+        run.RunDay();
+        booked += AllTelevision(human.ledgers[week]) - before;
+    }
+    void PlaySeason()
+    {
+        do
+            PlayDay();
+        while (run.career.InSeason());
+    }
+
+    // The screen as the factory builds it for the club, shown.
+    template <class Screen>
+    std::unique_ptr<Screen> Show(CTeam& club)
+    {
+        ScreenCreator create = FindScreenCreator(Screen::kScreenId);
+        EXPECT_NE(create, nullptr);
+        std::unique_ptr<Screen> screen(create ? dynamic_cast<Screen*>(create()) : nullptr);
+        EXPECT_NE(screen, nullptr);
+        if (!screen || !screen->Setup(main, &club, 0))
+            return nullptr;
+        screen->OnShow();
+        return screen;
+    }
+
+    Shown Read()
+    {
+        Shown shown;
+        CTeam* club = run.HumanTeam();
+        EXPECT_NE(club, nullptr);
+        if (!club)
+            return shown;
+        {
+            contrast::InkWatch watch;
+            auto info = Show<CCommercialInfoScreen>(*club);
+            if (!info)
+                return shown;
+            info->Invalidate(false);
+            main->UpdateAll();
+            std::vector<std::string> figures;
+            for (const contrast::LaidInk& ink : watch.Laid())
+                if (ink.colour == kMoneyColour)
+                    figures.push_back(ink.text);
+
+            EXPECT_GE(figures.size(), 2u);
+            if (figures.size() >= 2) {
+                shown.nextMatch = figures[figures.size() - 2];
+                shown.season = figures.back();
+            }
+        }
+        auto finance = Show<CFinanceScreen>(*club);
+        if (!finance)
+            return shown;
+        Click(finance->buttons[4]);
+        auto* overview = dynamic_cast<CFinanceOverviewPanel*>(finance->panel);
+        EXPECT_NE(overview, nullptr);
+        if (overview)
+            shown.seasonTelevision = AsShown(overview->lines[2].amount);
+        return shown;
+    }
+
+    double booked = 0;  // this season's television, from its first day
+    double carried = 0; // what the season's first ledger held from the week before
+};
+
+// The manager takes a deal in the first season that runs two seasons at
+// most; the figures are read at each season's first and last day.
+TEST_F(SeasonFigures, TelevisionFiguresFollowTheCashThroughADealThatEnds)
+{
+    ASSERT_TRUE(run.Start(1, 301));
+    int deals = 0;
+    run.screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
+        if (deals || team->GetTvDeal() || !team->GetTvOffers() || team->GetTvOfferChoice() >= 0)
+            return;
+        int shortest = 0, n = 0;
+        uint8_t length = 255;
+        for (const CTvDeal* o = team->GetTvOffers(); o; o = o->next, ++n)
+            if (o->length < length) {
+                length = o->length;
+                shortest = n;
+            }
+        if (length > 2)
+            return; // a longer deal would not end within the test's two changes
+        ChooseOffer(*team, shortest);
+        ++deals;
+    };
+    PlaySeason();
+    CTeam* club = run.HumanTeam();
+    ASSERT_NE(club, nullptr);
+    ASSERT_NE(club->GetTvDeal(), nullptr) << "the club took a deal in its first season";
+    const uint8_t length = club->GetTvDeal()->length;
+    ExpectFigures("the first season's last day");
+    for (int season = 2; season <= 3; ++season) {
+        const std::string number = std::to_string(season);
+        PlayDay();
+        EXPECT_EQ(club->GetTvDeal() != nullptr, season <= length);
+        ExpectFigures(("season " + number + "'s first day").c_str());
+        PlaySeason();
+        ExpectFigures(("season " + number + "'s last day").c_str());
+    }
+    EXPECT_EQ(deals, 1);
+}
+
+} // namespace
