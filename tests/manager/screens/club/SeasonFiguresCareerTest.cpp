@@ -3,12 +3,12 @@
 // FINANCE's season overview against the television booked into the cash.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "manager/club/FinanceWeek.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/TvDeal.h"
 #include "manager/database/Format.h"
@@ -17,6 +17,7 @@
 #include "manager/screens/CareerScreenFixture.h"
 #include "manager/screens/club/CommercialInfoScreen.h"
 #include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/ManagerHistoryScreen.h"
 #include "manager/screens/club/TvOffersScreen.h"
 #include "support/InkContrast.h"
 
@@ -203,6 +204,80 @@ TEST_F(SeasonFigures, TelevisionFiguresFollowTheCashThroughADealThatEnds)
         ExpectFigures(("season " + number + "'s last day").c_str());
     }
     EXPECT_EQ(deals, 1);
+}
+
+// HISTORY's line of the season in progress, as it is painted: its place
+// ("3\xBA") and its objective (YES or NO), empty where it shows none.
+struct SeasonLine {
+    int year = 0;
+    std::string place, objective;
+};
+
+class SeasonHistory : public SeasonFigures {
+protected:
+    SeasonLine CurrentLine()
+    {
+        SeasonLine shown;
+        CTeam* club = run.HumanTeam();
+        auto history = Show<CManagerHistoryScreen>(*club);
+        if (!history)
+            return shown;
+        const CHistorySeasonLine* line = nullptr;
+        for (const CHistorySeasonLine& l : history->lines)
+            if (l.Checked())
+                line = &l;
+        EXPECT_NE(line, nullptr) << "the season in progress is checked";
+        if (!line)
+            return shown;
+        EXPECT_EQ(line->Season(), &history->seasons[history->seasonCount - 1]);
+        shown.year = line->Season()->year;
+        // The lines paint from the top, each its year before its place and
+        // objective; the season in progress is the last.
+        contrast::InkWatch watch;
+        history->Invalidate(false);
+        main->UpdateAll();
+        const std::vector<contrast::LaidInk>& laid = watch.Laid();
+        const std::string year = std::to_string(shown.year);
+        size_t from = laid.size();
+        for (size_t i = 0; i < laid.size(); ++i)
+            if (laid[i].text == year)
+                from = i;
+        EXPECT_LT(from, laid.size()) << "the line's year is shown";
+        for (size_t i = from; i < laid.size(); ++i) {
+            const std::string& text = laid[i].text;
+            if (shown.place.empty() && !text.empty() && text.back() == '\xBA')
+                shown.place = text;
+            if (shown.objective.empty() && (text == "YES" || text == "NO"))
+                shown.objective = text;
+        }
+        return shown;
+    }
+};
+
+// A second season's line before the club's first league match and after it.
+TEST_F(SeasonHistory, TheSeasonInProgressShowsNoPlaceOrObjectiveBeforeItsFirstLeagueMatch)
+{
+    ASSERT_TRUE(run.Start(1, 301));
+    PlaySeason();
+    PlayDay();
+    CTeam* club = run.HumanTeam();
+    ASSERT_NE(club, nullptr);
+    CCompetition* league = gRegistry->Find(club->leagueId);
+    ASSERT_NE(league, nullptr);
+    const uint16_t id = static_cast<uint16_t>(club->id);
+    ASSERT_EQ(league->GetPlayed(id), 0);
+    const SeasonLine before = CurrentLine();
+    EXPECT_EQ(before.year, gCurrentDate.year);
+    EXPECT_EQ(before.place, "");
+    EXPECT_EQ(before.objective, "");
+    while (league->GetPlayed(id) == 0 && run.career.InSeason())
+        PlayDay();
+    ASSERT_EQ(league->GetPlayed(id), 1);
+    const SeasonLine after = CurrentLine();
+    EXPECT_EQ(after.year, before.year);
+    char place[kFormatBufferSize];
+    EXPECT_EQ(after.place, FormatLeaguePosition(place, sizeof place, static_cast<uint8_t>(league->GetTeamStatus(id))));
+    EXPECT_EQ(after.objective, league->IsObjectiveMet(id) ? "YES" : "NO");
 }
 
 } // namespace
