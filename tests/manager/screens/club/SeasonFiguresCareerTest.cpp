@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "manager/club/FinanceWeek.h"
-#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/TvDeal.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
-#include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/CareerScreenFixture.h"
 #include "manager/screens/club/CommercialInfoScreen.h"
@@ -54,36 +53,24 @@ protected:
         CareerScreenFixture::TearDown();
     }
 
-    // TV OFFERS as the turn opens it, the row of the offer clicked.
-    void ChooseOffer(CTeam& team, int row)
-    {
-        ScreenCreator create = FindScreenCreator(CTvOffersScreen::kScreenId);
-        ASSERT_NE(create, nullptr);
-        std::unique_ptr<CTvOffersScreen> screen(dynamic_cast<CTvOffersScreen*>(create()));
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(screen->Setup(main, &team, 0));
-        screen->OnShow();
-        ASSERT_LT(row, screen->rowCount);
-        ClickMiddle(screen->rows[row]);
-        ASSERT_EQ(team.GetTvOfferChoice(), row);
-    }
-
     // What the screens show, read as a player meets them.
     struct Shown {
         std::string nextMatch, season; // COMMERCIAL INFO
         std::string seasonTelevision;   // FINANCE, PER SEASON
+        std::string seasonEuropean;     // the same, the European cups' line
     };
 
     // Both screens against the television booked this season: COMMERCIAL
-    // INFO's SEASON INCOME counts the season's own, FINANCE's season
-    // overview its ledgers, the first of which goes on with the week the
-    // season opened in.
+    // INFO's SEASON INCOME counts the season's own (the deal's alone: the
+    // club plays in no European cup), FINANCE's season overview its
+    // ledgers, the first of which goes on with the week the season opened in.
     void ExpectFigures(const char* when)
     {
         SCOPED_TRACE(when);
         const Shown shown = Read();
         EXPECT_EQ(shown.season, AsShown(booked));
         EXPECT_EQ(shown.seasonTelevision, AsShown(carried + booked));
+        EXPECT_EQ(shown.seasonEuropean, AsShown(0));
         if (!run.HumanTeam()->GetTvDeal())
             EXPECT_EQ(shown.nextMatch, AsShown(0));
     }
@@ -128,6 +115,16 @@ protected:
         return screen;
     }
 
+    // TV OFFERS as the turn opens it, the row of the offer clicked.
+    void ChooseOffer(CTeam& team, int row)
+    {
+        auto screen = Show<CTvOffersScreen>(team);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_LT(row, screen->rowCount);
+        ClickMiddle(screen->rows[row]);
+        ASSERT_EQ(team.GetTvOfferChoice(), row);
+    }
+
     Shown Read()
     {
         Shown shown;
@@ -159,8 +156,10 @@ protected:
         Click(finance->buttons[4]);
         auto* overview = dynamic_cast<CFinanceOverviewPanel*>(finance->panel);
         EXPECT_NE(overview, nullptr);
-        if (overview)
+        if (overview) {
             shown.seasonTelevision = AsShown(overview->lines[2].amount);
+            shown.seasonEuropean = AsShown(overview->lines[3].amount);
+        }
         return shown;
     }
 
