@@ -19,8 +19,9 @@
 // --save-at DAY FILE saves the career into FILE when DAY days have been played
 // (0: before the first) and plays on (it may be given more than once); --load FILE plays on from a saved game
 // instead of a new career. A FILE, like DIR, may be relative (".." too); one
-// whose folder does not exist is refused before anything is played. --dump prints, as the days go, each day's date and
-// the generator's state and every message filed, and after the summary the
+// whose folder does not exist is refused before anything is played. --dump
+// prints, as the days go, each day's date and the generator's state and
+// every message filed, and after the summary the
 // whole state: every club's money and ledgers, every competition's clubs
 // taking part and its table, and the checksum of the saved game's body. A career saved at day D and loaded
 // prints, after D, the same lines as the career played straight on, the
