@@ -71,8 +71,9 @@ protected:
         EXPECT_EQ(shown.season, AsShown(booked));
         EXPECT_EQ(shown.seasonTelevision, AsShown(carried + booked));
         EXPECT_EQ(shown.seasonEuropean, AsShown(0));
-        if (!run.HumanTeam()->GetTvDeal())
+        if (!run.HumanTeam()->GetTvDeal()) {
             EXPECT_EQ(shown.nextMatch, AsShown(0));
+        }
     }
 
     // Each day's television booked into the club's cash, summed from the
