@@ -134,17 +134,17 @@ std::vector<std::string> MovedFiles(const std::map<std::string, uint64_t>& table
 // files' checksums, kWorldOneFiles, with it. The seasons' figures move only
 // when the world's names change (clubs renamed to fit the screens' boxes print
 // under their new names, with the same results), the later seasons' dates
-// or their play change (the season change's contract ends, say) or the tool
-// prints more.
+// or their play change (the season change's contract ends, say), the managed
+// club's ledgers that the digest takes in change, or the tool prints more.
 constexpr uint64_t kWorldOneChecksum = 0x9395a53de042475aull;      // makeworld world 1
 // The checksum of each file of `makeworld world 1`, so that a changed
 // figure comes with the files that moved. To write it anew (and print the
 // new kWorldOneChecksum) after a change of the world:
 //   PXL_WRITE_WORLD_FILES=1 PXL_SOURCE_DIR=$PWD build-ci/bin/test_tools --gtest_filter='SeasonTool.GivenWorld*'
 constexpr const char* kWorldOneFiles = "tests/tools/data/world-one-files.txt";
-constexpr uint64_t kThreeSeasonsChecksum = 0x3d094d2ae8b69e85ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kThreeSeasonsChecksum = 0x848f76eed16d3c07ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0xff9b7826a2fbc92dull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0x650b1c5377cee820ull;        // season --seasons 3 42 1200 201
+constexpr uint64_t kSeed42Checksum = 0x559bbc6dde9a725cull;        // season --seasons 3 42 1200 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.
