@@ -58,6 +58,7 @@ protected:
         std::string nextMatch, season; // COMMERCIAL INFO
         std::string seasonTelevision;   // FINANCE, PER SEASON
         std::string seasonEuropean;     // the same, the European cups' line
+        double seasonNet = 0;           // its TOTAL INCOME less its TOTAL EXPENSES
     };
 
     // Both screens against the television booked this season: COMMERCIAL
@@ -71,6 +72,9 @@ protected:
         EXPECT_EQ(shown.season, AsShown(booked));
         EXPECT_EQ(shown.seasonTelevision, AsShown(carried + booked));
         EXPECT_EQ(shown.seasonEuropean, AsShown(0));
+        // The season's totals move the cash as it moved (to the rounding of
+        // a season of lines kept as floats).
+        EXPECT_NEAR(shown.seasonNet, run.HumanTeam()->cash - cashAtStart + carriedNet, 1000.0);
         if (!run.HumanTeam()->GetTvDeal()) {
             EXPECT_EQ(shown.nextMatch, AsShown(0));
         }
@@ -91,6 +95,8 @@ protected:
             // The new season's first ledger goes on with the week it opened in.
             carried = before;
             booked = 0;
+            carriedNet = human.Week().GetTotalIncome() - human.Week().GetTotalExpenses();
+            cashAtStart = club->cash;
         }
         run.RunDay();
         booked += AllTelevision(human.ledgers[week]) - before;
@@ -160,12 +166,16 @@ protected:
         if (overview) {
             shown.seasonTelevision = AsShown(overview->lines[2].amount);
             shown.seasonEuropean = AsShown(overview->lines[3].amount);
+            shown.seasonNet = overview->totalIncome.amount - overview->totalExpenses.amount;
         }
         return shown;
     }
 
     double booked = 0;  // this season's television, from its first day
     double carried = 0; // what the season's first ledger held from the week before
+    // The cash before the season's first day, and the income less the
+    // expenses its first ledger held from the week before.
+    double cashAtStart = 0, carriedNet = 0;
 };
 
 // The manager takes a deal in the first season that runs two seasons at
