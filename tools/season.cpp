@@ -2,7 +2,9 @@
 // season [--world DIR] [--save-at DAY FILE] [--dump] --load FILE <days>:
 // generates the sample world's tables, all that a career without screens or
 // sound reads, in a temporary folder (or plays on the data folder DIR, as
-// the game would from its working folder), starts a new career there with
+// the game would from its working folder, through links in a temporary
+// folder that keeps the career's working files, so that DIR's own "save"
+// and "actliga" stay as they are), starts a new career there with
 // one manager at the club (301 unless given), the screens answered by script,
 // and plays that many days (or until N seasons are over). Every country
 // plays its full leagues; --simplified plays the simplified ones instead
@@ -16,8 +18,10 @@
 //
 // --save-at DAY FILE saves the career into FILE when DAY days have been played
 // (0: before the first) and plays on (it may be given more than once); --load FILE plays on from a saved game
-// instead of a new career. --dump prints, as the days go, each day's date and
-// the generator's state and every message filed, and after the summary the
+// instead of a new career. A FILE, like DIR, may be relative (".." too); one
+// whose folder does not exist is refused before anything is played. --dump
+// prints, as the days go, each day's date and the generator's state and
+// every message filed, and after the summary the
 // whole state: every club's money and ledgers, every competition's clubs
 // taking part and its table, and the checksum of the saved game's body. A career saved at day D and loaded
 // prints, after D, the same lines as the career played straight on, the
@@ -39,6 +43,7 @@
 
 #include "manager/app/program/Career.h"
 #include "manager/app/savegame/SavedGame.h"
+#include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -119,6 +124,30 @@ bool ParseNumber(const char* what, const char* text, unsigned long long low, uns
     return true;
 }
 
+// A file named on the command line, as the path the game's file names take:
+// absolute, with no "." or ".." left (the game refuses a name that climbs out
+// of its folder) and in a folder that exists, so that a save due after many
+// days cannot fail on its name. Taken before the run enters its own folder.
+bool HostFile(const char* what, const char* text, std::string& out)
+{
+    if (!*text)
+        return Refuse(what, text, "is empty");
+    // The game reads a backslash as a folder separator.
+    if (std::strchr(text, '\\'))
+        return Refuse(what, text, "has a backslash, which the game reads as a folder separator");
+    std::error_code ec;
+    const std::filesystem::path given = std::filesystem::absolute(text, ec);
+    const std::filesystem::path folder = ec ? std::filesystem::path() : given.parent_path();
+    if (ec || !given.has_filename() || given.filename() == "." || given.filename() == ".." ||
+        !std::filesystem::is_directory(folder, ec))
+        return Refuse(what, text, "is no file name in a folder that exists");
+    const std::filesystem::path resolved = std::filesystem::canonical(folder, ec) / given.filename();
+    if (ec || std::filesystem::is_directory(resolved, ec))
+        return Refuse(what, text, "is no file name in a folder that exists");
+    out = resolved.string();
+    return true;
+}
+
 // The options first, then the seed, the days and the club; false after a
 // line on standard error.
 bool ParseArguments(int argc, char** argv, Arguments& out)
@@ -145,12 +174,13 @@ bool ParseArguments(int argc, char** argv, Arguments& out)
         if (option == "--save-at") {
             if (!ParseNumber("--save-at", value, 0, kMaxDays, n))
                 return false;
-            // Host paths, taken before the run enters its own folder.
-            std::error_code ec;
-            out.saves.emplace_back(static_cast<int>(n), std::filesystem::absolute(argv[++i], ec).string());
+            std::string file;
+            if (!HostFile("--save-at", argv[++i], file))
+                return false;
+            out.saves.emplace_back(static_cast<int>(n), file);
         } else if (option == "--load") {
-            std::error_code ec;
-            out.loadFile = std::filesystem::absolute(value, ec).string();
+            if (!HostFile("--load", value, out.loadFile))
+                return false;
         } else if (option == "--seasons") {
             if (!ParseNumber("--seasons", value, 1, kMaxSeasons, n))
                 return false;
@@ -440,6 +470,35 @@ int PlayHere(const Arguments& args)
     return status;
 }
 
+// The game's own working folders under its data folder, which the career
+// empties, fills and removes: a running game's are not the tool's.
+bool IsWorkFolderName(const std::string& name)
+{
+    std::string folded = name;
+    for (char& c : folded)
+        c = plat::UpperChar(c);
+    return folded == "SAVE" || folded == "ACTLIGA";
+}
+
+// A temporary folder that stands for the data folder DIR: a link to each of
+// its entries but the working folders, which the career makes in the
+// temporary folder itself. False after a line on standard error.
+bool LinkWorld(const std::filesystem::path& world, const std::string& folder)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(world, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (IsWorkFolderName(name))
+            continue;
+        std::filesystem::create_symlink(entry.path(), std::filesystem::path(folder) / name, ec);
+        if (ec)
+            break;
+    }
+    if (ec)
+        std::fprintf(stderr, "season: cannot stand in for the folder \"%s\": %s\n", world.c_str(), ec.message().c_str());
+    return !ec;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -449,36 +508,39 @@ int main(int argc, char** argv)
     if (!ParseArguments(argc, argv, args))
         return 2;
     std::error_code ec;
-    const std::filesystem::path previous = std::filesystem::current_path(ec);
+    std::filesystem::path world;
     if (args.world) {
-        // A host path from the command line, entered directly as the game's working folder.
         if (!std::filesystem::is_directory(args.world, ec)) {
             Refuse("--world", args.world, "is not a folder");
             return 2;
         }
-        std::filesystem::current_path(args.world, ec);
+        world = std::filesystem::canonical(args.world, ec);
         if (ec) {
             std::fprintf(stderr, "season: cannot enter the folder \"%s\": %s\n", args.world, ec.message().c_str());
             return 1;
         }
-        const int status = PlayHere(args);
-        std::filesystem::current_path(previous, ec);
-        return status;
     }
+    const std::filesystem::path previous = std::filesystem::current_path(ec);
+    // The career plays in a temporary folder of its own: the sample world
+    // generated there, or the given one seen through links, so that a game
+    // running on that folder keeps its working files.
     std::string folder = (std::filesystem::temp_directory_path(ec) / "season.XXXXXX").string();
     if (ec || !mkdtemp(folder.data())) {
-        std::fprintf(stderr, "season: cannot make a temporary folder for the sample world\n");
+        std::fprintf(stderr, "season: cannot make a temporary folder for the world\n");
         return 1;
     }
-    std::filesystem::current_path(folder, ec);
     int status = 1;
-    if (ec)
-        std::fprintf(stderr, "season: cannot enter the temporary folder %s\n", folder.c_str());
-    else if (!sample::GenerateWorldTables(".", 1))
-        std::fprintf(stderr, "season: could not write the sample world into %s\n", folder.c_str());
-    else
-        status = PlayHere(args);
+    if (args.world ? LinkWorld(world, folder) : true) {
+        std::filesystem::current_path(folder, ec);
+        if (ec)
+            std::fprintf(stderr, "season: cannot enter the temporary folder %s\n", folder.c_str());
+        else if (!args.world && !sample::GenerateWorldTables(".", 1))
+            std::fprintf(stderr, "season: could not write the sample world into %s\n", folder.c_str());
+        else
+            status = PlayHere(args);
+    }
     std::filesystem::current_path(previous, ec);
+    // Links are removed, never followed.
     std::filesystem::remove_all(folder, ec);
     return status;
 }

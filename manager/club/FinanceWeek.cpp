@@ -73,6 +73,38 @@ void CFinanceWeek::CopyFrom(const CFinanceWeek& other)
         *this = other;
 }
 
+void CFinanceWeek::AddBookings(const CFinanceWeek& earlier)
+{
+    for (uint32_t s = 0; s < kLoanSlots; ++s) {
+        loanRepayments[s] += earlier.loanRepayments[s];
+        loanInterest[s] += earlier.loanInterest[s];
+        loansReceived[s] += earlier.loansReceived[s];
+    }
+    for (uint32_t i = 0; i < kImprovementLines; ++i)
+        groundImprovements[i] += earlier.groundImprovements[i];
+    for (float CFinanceWeek::*line :
+         {&CFinanceWeek::transferFeesPaid, &CFinanceWeek::compensation, &CFinanceWeek::transferFeesReceived,
+          &CFinanceWeek::playerSalaries, &CFinanceWeek::salaryRefunds, &CFinanceWeek::playerBonuses,
+          &CFinanceWeek::incentive, &CFinanceWeek::insurancePremiums, &CFinanceWeek::medicalExpenses,
+          &CFinanceWeek::group2Payouts, &CFinanceWeek::group3Payouts, &CFinanceWeek::insurancePayouts,
+          &CFinanceWeek::staffSalaries, &CFinanceWeek::fines, &CFinanceWeek::scoutExpenses,
+          &CFinanceWeek::stadiumRunningCosts, &CFinanceWeek::tax, &CFinanceWeek::merchandiseCosts,
+          &CFinanceWeek::merchandisingIncome, &CFinanceWeek::cateringExpenses, &CFinanceWeek::nationalization,
+          &CFinanceWeek::cateringIncome})
+        this->*line += earlier.*line;
+    for (uint32_t i = 0; i < kFinanceCounters; ++i)
+        counters[i] = static_cast<uint8_t>(std::min(255, counters[i] + earlier.counters[i]));
+    fineKinds |= earlier.fineKinds;
+    for (int i = 0; i < earlier.competitions.count; ++i) {
+        const CCompetitionIncome& from = earlier.competitions.items[i];
+        CCompetitionIncome* to = FindOrAddCompetition(from.competitionId);
+        to->tickets += from.tickets;
+        to->sponsorship += from.sponsorship;
+        to->television += from.television;
+        to->homeMatches = static_cast<uint8_t>(std::min(255, to->homeMatches + from.homeMatches));
+    }
+}
+
 const CCompetitionIncome* CFinanceWeek::FindCompetition(uint32_t id) const
 {
     return IdSearchFind(competitions.items, competitions.count, id, IdOf);
@@ -454,12 +486,19 @@ void CTeam::StartSeasonFinances()
                 club.ledgers[w].Clear();
             // A deal pays its rights for every season it still runs; one run
             // out ends, and the club is offered deals again.
+            // The season's television counts from nothing: the rights booked
+            // now, then each home match's payment.
+            club.seasonTvIncome = 0;
             if (club.tvDeal && !club.tvDeal->RunDownAYear()) {
                 delete club.tvDeal;
                 club.tvDeal = nullptr;
+                club.lastTvPayment = 0;
             }
-            if (club.tvDeal)
-                BookTelevision(leagueId, static_cast<float>(double(club.tvDeal->rights) * 1000000.0));
+            if (club.tvDeal) {
+                const float rights = static_cast<float>(double(club.tvDeal->rights) * 1000000.0);
+                BookTelevision(leagueId, rights);
+                club.seasonTvIncome = rights;
+            }
         }
     } else {
         cash = year == 1999 ? GetBudget() : (double(GetTierBudget()) + GetBudget()) * 0.5;
@@ -534,6 +573,8 @@ void CTeam::SetHumanManaged(uint32_t manager)
     } else {
         delete humanClub->tvDeal;
         humanClub->tvDeal = nullptr;
+        // The new manager's club has no television money yet.
+        humanClub->lastTvPayment = humanClub->seasonTvIncome = 0;
         humanClub->FreeScoutList();
     }
     humanClub->Init(manager, clubLevel, cash, country);

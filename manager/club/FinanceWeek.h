@@ -91,6 +91,10 @@ public:
     void Clear();
     // Everything, the competition entries included.
     void CopyFrom(const CFinanceWeek& other);
+    // The money lines, counters and competition money of an earlier week
+    // added to this one's; the balance, the loans' state, the budget, the
+    // date and the week's names stay this week's.
+    void AddBookings(const CFinanceWeek& earlier);
 
     CCompetitionIncome* FindCompetition(uint32_t id);
     const CCompetitionIncome* FindCompetition(uint32_t id) const;

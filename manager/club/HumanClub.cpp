@@ -286,6 +286,14 @@ void CHumanClub::StartWeek(CTeam& team)
         // The budget was set by the season start or carried by Saturday's
         // bookings; opening the week must not wipe it.
         const float budget = now.transferBudget;
+        // A season of more Saturdays than it has ledgers comes round to a
+        // week it has already booked (the season start clears every later
+        // week, so the next one has a date only then): that week's money
+        // joins the next week's ledger, and the season's ledgers still hold
+        // all of it.
+        CFinanceWeek& next = ledgers[(week + 1) % kWeeksPerSeason];
+        if (now.date.IsValid() && next.date.IsValid())
+            next.AddBookings(now);
         now.Clear();
         now.transferBudget = budget;
         team.SetCash(opening);

@@ -34,7 +34,10 @@ std::string Tool(const char* name)
 ToolRun RunTool(const char* tool, const std::string& arguments, const std::string& shellBefore = "")
 {
     ToolRun run;
-    const std::string command = shellBefore + Tool(tool) + " " + arguments + " >run.out 2>run.err";
+    // The outputs stay in the test's folder, whatever folder shellBefore enters.
+    const std::string out = std::filesystem::absolute("run.out").string();
+    const std::string err = std::filesystem::absolute("run.err").string();
+    const std::string command = shellBefore + Tool(tool) + " " + arguments + " >" + out + " 2>" + err;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = TempWorkDir::Read("run.out");
@@ -459,6 +462,36 @@ TEST_F(SeasonTool, AGameSavedOnADayAndLoadedPrintsWhatTheStraightRunPrintsFromTh
     EXPECT_NE(limited.err.find("limited.sav: File too large"), std::string::npos) << limited.err;
     for (const auto& entry : std::filesystem::directory_iterator("."))
         EXPECT_EQ(entry.path().filename().string().rfind("limited.sav", 0), std::string::npos) << entry.path();
+}
+
+// Names given relative to the folder the tool starts in, ".." too, reach
+// their files; a file in no folder is refused before a day is played; and a
+// data folder with a game's working files in it (that game running) keeps
+// them, and gains no folder.
+TEST_F(SeasonTool, RelativeNamesWorkAndADataFolderKeepsAGamesWorkingFiles)
+{
+    ASSERT_TRUE(sample::CopyWorld("world"));
+    TempWorkDir::Write("world/save/actual/estpart.dat", "a running game's");
+    TempWorkDir::Write("world/save/slot01.sav", "a saved game");
+    std::filesystem::create_directory("sub");
+    const uint64_t world = FolderChecksum("world");
+    const ToolRun saving = RunTool("season", "--world ../world --save-at 3 ../day3.sav 9 4", "cd sub && ");
+    ASSERT_EQ(saving.status, 0) << saving.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file("day3.sav"));
+    const ToolRun loading = RunTool("season", "--world ../world --load ./../day3.sav 1", "cd sub && ");
+    ASSERT_EQ(loading.status, 0) << loading.err;
+    EXPECT_EQ(loading.out.rfind("date 23/06/1999, ", 0), 0u) << loading.out;
+    EXPECT_EQ(FolderChecksum("world"), world) << "the data folder changed";
+    EXPECT_FALSE(std::filesystem::exists("world/actliga"));
+
+    const std::string refused[] = {"--save-at 3 ../nowhere/day3.sav 9 4", "--save-at 3 .. 9 4",
+                                   "--load ../nowhere/day3.sav 1"};
+    for (const std::string& arguments : refused) {
+        const ToolRun run = RunTool("season", "--world ../world " + arguments, "cd sub && ");
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_NE(run.err.find(arguments.substr(0, arguments.find(' ')) + " \""), std::string::npos) << run.err;
+    }
 }
 
 // With the full leagues (the game's default) the first season change redraws

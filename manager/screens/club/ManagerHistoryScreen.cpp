@@ -256,10 +256,14 @@ void CHistorySeasonLine::PaintWindow(CPxlDrawContext& ctx)
     ctx.Text(UIntToText(text, season->supportersConfidence), CRectangulo(333, 2, 383, 16), 256, 0);
     std::snprintf(text, sizeof text, "%u", unsigned{season->year});
     ctx.Text(text, CRectangulo(114, 2, 149, 16), 256, 0);
-    ctx.Text(FormatLeaguePosition(text, sizeof text, season->GetCompetitionResult(season->leagueId)),
-             CRectangulo(202, 2, 232, 16), 256, 0);
     DrawTransfer(ctx, season->transferIncome, CRectangulo(380, 2, 480, 16));
     DrawTransfer(ctx, season->transferSpending, CRectangulo(485, 2, 585, 16));
+    // Until the club's first league match of the season the league still
+    // answers with last season's table: no place and no objective yet.
+    const CManagerSeasonResult* inLeague = season->FindCompetition(season->leagueId);
+    if (!inLeague || inLeague->played == 0)
+        return;
+    ctx.Text(FormatLeaguePosition(text, sizeof text, inLeague->status), CRectangulo(202, 2, 232, 16), 256, 0);
     const CRectangulo objective(233, 2, 271, 16);
     if (season->objectiveMet) {
         // The met objective's white stands on a dark plate: the line's beige

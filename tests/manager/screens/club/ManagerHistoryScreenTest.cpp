@@ -31,7 +31,9 @@ public:
     const char* GetShortNameText() const override { return GetNameText(); }
     const char* GetStatusText(int status) const override { return status == 3 ? "Champion" : nullptr; }
     bool IsObjectiveMet(uint16_t) override { return met; }
+    int GetPlayed(uint16_t) override { return played; }
     bool met = false;
+    int played = 0;
 };
 
 class ManagerHistoryTest : public ClubScreenFixture<CManagerHistoryScreen> {
@@ -251,6 +253,7 @@ TEST_F(ManagerHistoryTest, ElevenCompetitionsBringTheBarAndScrollingRefillsTheRo
 TEST_F(ManagerHistoryTest, TheObjectiveReadsOnItsLineMetOrNot)
 {
     NamedCompetition* league = Add(kLeague, 22, true, 1, true);
+    league->played = 1; // the line shows its objective once the season has a league match
     for (const bool met : {true, false}) {
         SCOPED_TRACE(met);
         league->met = met;
