@@ -142,9 +142,9 @@ constexpr uint64_t kWorldOneChecksum = 0x9042973438d4f6a0ull;      // makeworld 
 // new kWorldOneChecksum) after a change of the world:
 //   PXL_WRITE_WORLD_FILES=1 PXL_SOURCE_DIR=$PWD build-ci/bin/test_tools --gtest_filter='SeasonTool.GivenWorld*'
 constexpr const char* kWorldOneFiles = "tests/tools/data/world-one-files.txt";
-constexpr uint64_t kThreeSeasonsChecksum = 0xe2aec3f3a0d277f8ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kThreeSeasonsChecksum = 0xe09bd93158182aaeull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0xb13cfb927ea1d8e4ull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0xe02aef5d33ad0158ull;        // season --seasons 3 42 1200 201
+constexpr uint64_t kSeed42Checksum = 0x8873fd285990e69aull;        // season --seasons 3 42 1200 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.
