@@ -198,6 +198,78 @@ TEST_F(GameOptionsDialogTest, ADifficultyClickLeavesTheDialogDrawnWhole)
     EXPECT_EQ(differ, (std::vector<size_t>{0, 0, 0})) << "pixels apart after each click";
 }
 
+// Each press of an assistant switch, from each game mode, leaves the dialog
+// as a fresh opening in the same state shows it: the mode row lights the
+// mode the assistants now make, or none when they make none (COACH without
+// the market, say), and the locks and the gauge follow. A second press of
+// the same switch is checked the same way.
+TEST_F(GameOptionsDialogTest, EachAssistantSwitchLeavesTheDialogAsAFreshOpeningShowsIt)
+{
+    constexpr uint32_t kNone = 0;
+    struct Case {
+        uint32_t mode, press, lit;
+    };
+    // 105 FINANCIAL ASSISTANT (its market forces the contracts), 106
+    // CONTRACTS ASSISTANT (locked while the market is on), 107 TEAM ASSISTANT.
+    const Case cases[] = {
+        {104, 105, 101}, {104, 106, 102}, {104, 107, 103}, {100, 105, kNone}, {100, 107, 101},
+        {101, 105, 102}, {101, 107, 100}, {102, 105, 101}, {102, 106, 104}, {102, 107, kNone},
+        {103, 105, 100}, {103, 106, kNone}, {103, 107, 104},
+    };
+    // The dialog's place in the picture it is composed in, after what the
+    // loop would present next.
+    const auto picture = [](CGameOptionsDialog& d) {
+        std::vector<uint32_t> pixels;
+        CPxlDialog* owner = d.SurfOwner();
+        if (!owner || !owner->buffer)
+            return pixels;
+        CRectangulo at = d.CliRect();
+        d.CliToAbs(at);
+        owner->DoUpdate();
+        for (int y = at.top; y < at.bottom; ++y)
+            for (int x = at.left; x < at.right; ++x)
+                pixels.push_back(owner->buffer->GetPixel(x, y) & 0xFFFFFF);
+        return pixels;
+    };
+    const auto lit = [](CGameOptionsDialog& d) {
+        uint32_t id = kNone;
+        for (uint32_t m = 100; m <= 104; ++m)
+            if (d.Control(m).Checked())
+                id = id == kNone ? m : 999;
+        return id;
+    };
+    for (const Case& c : cases) {
+        ResetGameConfig();
+        CGameOptionsDialog chooser;
+        ASSERT_TRUE(chooser.Create(main));
+        if (!chooser.Control(c.mode).Checked())
+            Click(chooser.Control(c.mode));
+        chooser.Close();
+        ASSERT_TRUE(dialog.Create(main));
+        ASSERT_EQ(lit(dialog), c.mode);
+        ASSERT_TRUE(dialog.Control(c.press).Enabled()) << c.mode << " " << c.press;
+        for (int press = 0; press < 2; ++press) {
+            Click(dialog.Control(c.press));
+            if (press == 0)
+                EXPECT_EQ(lit(dialog), c.lit) << "from " << c.mode << " after " << c.press;
+            const std::vector<uint32_t> shown = picture(dialog);
+            CGameOptionsDialog fresh;
+            ASSERT_TRUE(fresh.Create(main));
+            EXPECT_EQ(lit(dialog), lit(fresh)) << "from " << c.mode << " after " << c.press << " x" << press + 1;
+            const std::vector<uint32_t> opened = picture(fresh);
+            fresh.Close();
+            ASSERT_FALSE(shown.empty());
+            ASSERT_EQ(shown.size(), opened.size());
+            size_t apart = 0;
+            for (size_t i = 0; i < shown.size(); ++i)
+                apart += shown[i] != opened[i];
+            EXPECT_EQ(apart, 0u) << "pixels apart from a fresh opening, from " << c.mode << " after " << c.press
+                                 << " x" << press + 1;
+        }
+        dialog.Close();
+    }
+}
+
 TEST_F(GameOptionsDialogTest, InformationLevelsAndTheInverseAgeingSwitch)
 {
     optAssistContracts = 0;
