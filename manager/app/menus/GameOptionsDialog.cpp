@@ -322,15 +322,6 @@ void CGameOptionsDialog::PaintWindow(CPxlDrawContext& ctx)
         ctx.FillRect(kDifficultyGauge[i], i < difficultyDisplay.level ? kLitSegment : kDarkSegment);
 }
 
-void COptionLabel::PxlEvMouseLUp(CPunto point, uint16_t keys)
-{
-    CStaticText::PxlEvMouseLUp(point, keys);
-    if (!control || !control->Enabled())
-        return;
-    control->Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
-    control->Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
-}
-
 void CGameOptionsDialog::BuildRecord(uint8_t (&record)[kRecordSize])
 {
     const uint8_t* const options[kRecordSize] = {
