@@ -470,6 +470,28 @@ void CheckRepaint(CPxlWindow& shown, const std::string& window)
     }
 }
 
+// The dialog against a fresh opening of its class in the same state
+// (sweep::OpenAfresh), after a press inside it: logged as "fresh <window>
+// <pixels apart>" when they differ.
+void CheckFresh(CPxlWindow& shown, const std::string& window)
+{
+    const auto open = sweep::OpenAfresh(shown);
+    if (!open)
+        return;
+    static int taken = 0;
+    PxlSetTextWatcher(nullptr);
+    sweep::PauseLaidTexts(true);
+    char shot[32];
+    std::snprintf(shot, sizeof shot, "fresh-%03d-", taken);
+    const sweep::Repainted r = sweep::AgainstFresh(shown, open, shot + window + "-after-" + gLastShot);
+    sweep::PauseLaidTexts(false);
+    PxlSetTextWatcher(WatchText);
+    if (r.apart) {
+        ++taken;
+        Note("fresh " + window + " " + sweep::Describe(r) + " after " + gLastShot);
+    }
+}
+
 // Every list tab strip under the window.
 void FindTabStrips(CPxlWindow& w, std::vector<CListTabStrip*>& out)
 {
@@ -630,6 +652,7 @@ protected:
         int wait = 0, modalTicks = 0;
         bool askedOverUsed = false;
         std::set<const CPxlWindow*> faced;  // the dialogs of the visit whose faces were shown
+        const CPxlWindow* pressedIn = nullptr;  // the dialog the visit last pressed inside
         bool done = visits.empty();
         const Visit* current = nullptr;
         const auto tick = [&](CPxlWindow& modal) {
@@ -651,12 +674,20 @@ protected:
                 const size_t face = static_cast<size_t>(modalTicks - kTicksOnADialog);
                 // Its repaints are checked as each step left it, and under
                 // each face the last tick showed, lit or held down, once a
-                // look in the sweep (the same face repaints alike wherever it
-                // stands; the check costs a whole paint of the dialog).
+                // look in each class of dialog (a face repaints alike
+                // wherever it stands, but a dialog may draw over it; the
+                // check costs a whole paint of the dialog). After a press
+                // inside it, it is also checked against a fresh opening.
+                const std::string dialog = typeid(modal).name();
                 if (face == 0 ||
                     (face <= 2 * buttons.size() &&
-                     dialogFaces.insert(sweep::LookOf(*buttons[(face - 1) / 2]) + (face % 2 ? "lit" : "held")).second))
-                    CheckRepaint(modal, typeid(modal).name());
+                     dialogFaces.insert(dialog + sweep::LookOf(*buttons[(face - 1) / 2]) + (face % 2 ? "lit" : "held"))
+                         .second))
+                    CheckRepaint(modal, dialog);
+                if (face == 0 && pressedIn == &modal) {
+                    pressedIn = nullptr;
+                    CheckFresh(modal, dialog);
+                }
                 if (face > 0 && face % 2 == 0 && face / 2 <= buttons.size())
                     sweep::LeaveUnclicked(*buttons[face / 2 - 1]);
                 if (face < 2 * buttons.size()) {
@@ -675,6 +706,8 @@ protected:
                     // dialog of the same kind opens at the same address).
                     if (CPxlWindow::ModalWindow() != &modal)
                         faced.erase(&modal);
+                    else
+                        pressedIn = &modal;
                     return;
                 }
                 faced.erase(&modal);
@@ -744,7 +777,9 @@ protected:
             const size_t steps = current ? tabs.size() + current->steps.size() : 0;
             MeasureLaid(*screen, screen->CtlId());
             Shoot(*screen, screen->CtlId(), std::to_string(step));
-            CheckRepaint(*screen, std::to_string(screen->CtlId()));
+            // Named by its id and class: a dialog run as a screen (MATCH
+            // TYPE, CONFIGURATION) by its own.
+            CheckRepaint(*screen, std::to_string(screen->CtlId()) + "-" + typeid(*screen).name());
             if (step < steps) {
                 Note("step " + std::to_string(step));
                 const size_t n = step++;
@@ -811,6 +846,9 @@ protected:
         // By the screen shown: the windows whose repaints left a picture a
         // whole paint does not show, as "<window> <pixels apart>".
         std::map<uint32_t, std::set<std::string>> repaints;
+        // By the screen shown: the dialogs a press left apart from a fresh
+        // opening of them, as "<dialog> <pixels apart>".
+        std::map<uint32_t, std::set<std::string>> freshes;
     };
     // The run log's lines added to what was seen before.
     void Read(Seen& seen) const
@@ -838,6 +876,8 @@ protected:
                 seen.dims[screen].insert(line.substr(4));
             } else if (line.rfind("repaint ", 0) == 0) {
                 seen.repaints[screen].insert(line.substr(8));
+            } else if (line.rfind("fresh ", 0) == 0) {
+                seen.freshes[screen].insert(line.substr(6));
             }
         }
     }
@@ -874,6 +914,9 @@ protected:
         for (const auto& [screen, windows] : seen.repaints)
             for (const std::string& r : windows)
                 ADD_FAILURE() << "screen " << screen << ": a whole paint differs from the repaints of " << r;
+        for (const auto& [screen, dialogs] : seen.freshes)
+            for (const std::string& f : dialogs)
+                ADD_FAILURE() << "screen " << screen << ": a fresh opening differs from the pressed " << f;
     }
 
     CTeam* club = nullptr;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 #include <typeinfo>
 
 #include "manager/app/frame/HelpWindow.h"
+#include "manager/app/menus/GameOptionsDialog.h"
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/database/Team.h"
 #include "manager/screens/sweep/SweepSteps.h"
@@ -105,6 +107,24 @@ Step SubmitTerms()
 }
 
 } // namespace
+
+std::function<std::unique_ptr<CPxlDialog>()> OpenAfresh(CPxlWindow& shown)
+{
+    // What each dialog is opened with, and the choice it holds itself: GAME
+    // OPTIONS shows only the career's options; SIGN STAFF the job chosen.
+    CPxlWindow* parent = shown.Parent();
+    if (dynamic_cast<CGameOptionsDialog*>(&shown))
+        return [parent]() -> std::unique_ptr<CPxlDialog> {
+            auto fresh = std::make_unique<CGameOptionsDialog>();
+            return fresh->Create(parent) ? std::move(fresh) : nullptr;
+        };
+    if (auto* sign = dynamic_cast<CSignStaffDialog*>(&shown))
+        return [parent, club = sign->club, job = sign->selectedJob]() -> std::unique_ptr<CPxlDialog> {
+            auto fresh = std::make_unique<CSignStaffDialog>();
+            return fresh->Create(parent, club, job) ? std::move(fresh) : nullptr;
+        };
+    return nullptr;
+}
 
 std::string LookOf(CPxlWindow& c)
 {
