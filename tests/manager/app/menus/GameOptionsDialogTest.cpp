@@ -3,9 +3,13 @@
 // on CONTINUE after a change; call-ups switched on during a career.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "manager/app/frame/ScreenFrameFixture.h"
@@ -217,18 +221,27 @@ TEST_F(GameOptionsDialogTest, EachAssistantSwitchLeavesTheDialogAsAFreshOpeningS
         {103, 105, 100}, {103, 106, kNone}, {103, 107, 104},
     };
     // The dialog's place in the picture it is composed in, after what the
-    // loop would present next.
+    // loop would present next: its rows' bytes, and the bytes of a pixel.
     const auto picture = [](CGameOptionsDialog& d) {
-        std::vector<uint32_t> pixels;
+        std::pair<std::vector<uint8_t>, size_t> pixels{{}, 1};
         CPxlDialog* owner = d.SurfOwner();
         if (!owner || !owner->buffer)
             return pixels;
         CRectangulo at = d.CliRect();
         d.CliToAbs(at);
         owner->DoUpdate();
-        for (int y = at.top; y < at.bottom; ++y)
-            for (int x = at.left; x < at.right; ++x)
-                pixels.push_back(owner->buffer->GetPixel(x, y) & 0xFFFFFF);
+        CPxlSurface& s = *owner->buffer;
+        const bool wasLocked = s.Locked();
+        if (!s.Lock())
+            return pixels;
+        pixels.second = (s.Depth() + 7) / 8;
+        const auto step = static_cast<ptrdiff_t>(pixels.second);
+        for (int y = at.top; y < at.bottom; ++y) {
+            const uint8_t* row = s.Bytes() + static_cast<ptrdiff_t>(s.ScanWidth()) * y;
+            pixels.first.insert(pixels.first.end(), row + at.left * step, row + at.right * step);
+        }
+        if (!wasLocked)
+            s.Unlock();
         return pixels;
     };
     const auto lit = [](CGameOptionsDialog& d) {
@@ -240,29 +253,26 @@ TEST_F(GameOptionsDialogTest, EachAssistantSwitchLeavesTheDialogAsAFreshOpeningS
     };
     for (const Case& c : cases) {
         ResetGameConfig();
-        CGameOptionsDialog chooser;
-        ASSERT_TRUE(chooser.Create(main));
-        if (!chooser.Control(c.mode).Checked())
-            Click(chooser.Control(c.mode));
-        chooser.Close();
         ASSERT_TRUE(dialog.Create(main));
+        if (!dialog.Control(c.mode).Checked())
+            Click(dialog.Control(c.mode));
         ASSERT_EQ(lit(dialog), c.mode);
         ASSERT_TRUE(dialog.Control(c.press).Enabled()) << c.mode << " " << c.press;
         for (int press = 0; press < 2; ++press) {
             Click(dialog.Control(c.press));
             if (press == 0)
                 EXPECT_EQ(lit(dialog), c.lit) << "from " << c.mode << " after " << c.press;
-            const std::vector<uint32_t> shown = picture(dialog);
+            const auto shown = picture(dialog);
             CGameOptionsDialog fresh;
             ASSERT_TRUE(fresh.Create(main));
             EXPECT_EQ(lit(dialog), lit(fresh)) << "from " << c.mode << " after " << c.press << " x" << press + 1;
-            const std::vector<uint32_t> opened = picture(fresh);
+            const auto opened = picture(fresh);
             fresh.Close();
-            ASSERT_FALSE(shown.empty());
-            ASSERT_EQ(shown.size(), opened.size());
+            ASSERT_FALSE(shown.first.empty());
+            ASSERT_EQ(shown.first.size(), opened.first.size());
             size_t apart = 0;
-            for (size_t i = 0; i < shown.size(); ++i)
-                apart += shown[i] != opened[i];
+            for (size_t i = 0; i < shown.first.size(); i += shown.second)
+                apart += std::memcmp(&shown.first[i], &opened.first[i], shown.second) != 0;
             EXPECT_EQ(apart, 0u) << "pixels apart from a fresh opening, from " << c.mode << " after " << c.press
                                  << " x" << press + 1;
         }

@@ -446,50 +446,48 @@ void Note(const std::string& line) { plat::RunLogLine(line); }
 // The name of the last picture the sweep kept (or would have kept).
 std::string gLastShot;
 
+// A comparison of the window's picture, with the texts' watch paused:
+// nothing it lays is measured again. Logged as "<kind> <window> <pixels
+// apart> after <last shot>" when it finds them apart; its pictures are kept
+// as "<kind>-<n>-<window>-after-<last shot>".
+void ComparePicture(const char* kind, const std::string& window,
+                    const std::function<sweep::Repainted(const std::string& shot)>& compare)
+{
+    static std::map<std::string, int> taken;
+    int& n = taken[kind];
+    PxlSetTextWatcher(nullptr);
+    sweep::PauseLaidTexts(true);
+    char shot[32];
+    std::snprintf(shot, sizeof shot, "%s-%03d-", kind, n);
+    const sweep::Repainted r = compare(shot + window + "-after-" + gLastShot);
+    sweep::PauseLaidTexts(false);
+    PxlSetTextWatcher(WatchText);
+    if (r.apart) {
+        ++n;
+        Note(std::string(kind) + " " + window + " " + sweep::Describe(r) + " after " + gLastShot);
+    }
+}
+
 // The window painted whole at once, from its ground, against what its own
 // repaints left on the screen after the sweep's last click (Repaint.h):
-// logged as "repaint <window> <pixels apart>" when they differ. Nothing the
-// repaint lays is measured again, and the window keeps the whole picture.
+// logged as "repaint ..." when they differ. The window keeps the whole
+// picture.
 void CheckRepaint(CPxlWindow& shown, const std::string& window)
 {
     // A tab under the pointer plays its caption over the tab menu, which
     // fades under it: the menu is compared once the pointer has left.
     if (auto* screen = dynamic_cast<CManagerScreen*>(&shown); screen && screen->hoveredTab >= 0)
         return;
-    static int taken = 0;
-    PxlSetTextWatcher(nullptr);
-    sweep::PauseLaidTexts(true);
-    char shot[32];
-    std::snprintf(shot, sizeof shot, "repaint-%03d-", taken);
-    const sweep::Repainted r = sweep::RepaintWhole(shown, shot + window + "-after-" + gLastShot);
-    sweep::PauseLaidTexts(false);
-    PxlSetTextWatcher(WatchText);
-    if (r.apart) {
-        ++taken;
-        Note("repaint " + window + " " + sweep::Describe(r) + " after " + gLastShot);
-    }
+    ComparePicture("repaint", window, [&](const std::string& shot) { return sweep::RepaintWhole(shown, shot); });
 }
 
 // The dialog against a fresh opening of its class in the same state
-// (sweep::OpenAfresh), after a press inside it: logged as "fresh <window>
-// <pixels apart>" when they differ.
+// (sweep::OpenAfresh), after a press inside it: logged as "fresh ..." when
+// they differ.
 void CheckFresh(CPxlWindow& shown, const std::string& window)
 {
-    const auto open = sweep::OpenAfresh(shown);
-    if (!open)
-        return;
-    static int taken = 0;
-    PxlSetTextWatcher(nullptr);
-    sweep::PauseLaidTexts(true);
-    char shot[32];
-    std::snprintf(shot, sizeof shot, "fresh-%03d-", taken);
-    const sweep::Repainted r = sweep::AgainstFresh(shown, open, shot + window + "-after-" + gLastShot);
-    sweep::PauseLaidTexts(false);
-    PxlSetTextWatcher(WatchText);
-    if (r.apart) {
-        ++taken;
-        Note("fresh " + window + " " + sweep::Describe(r) + " after " + gLastShot);
-    }
+    if (const auto open = sweep::OpenAfresh(shown))
+        ComparePicture("fresh", window, [&](const std::string& shot) { return sweep::AgainstFresh(shown, open, shot); });
 }
 
 // Every list tab strip under the window.
