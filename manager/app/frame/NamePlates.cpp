@@ -98,6 +98,15 @@ uint8_t FootOf(const CPlayer& p) { return p.extraByte; }
 
 void CStaticText::PaintWindow(CPxlDrawContext& ctx) { ctx.Text(text.c_str(), ctx.Area(), 256, 0); }
 
+void COptionLabel::PxlEvMouseLUp(CPunto point, uint16_t keys)
+{
+    CStaticText::PxlEvMouseLUp(point, keys);
+    if (!control || !control->Enabled())
+        return;
+    control->Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
+    control->Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
+}
+
 int CManagerPlate::Create(CImageWindow& plate, CPxlWindow* parent, uint32_t teamId)
 {
     if (teamId == 0)

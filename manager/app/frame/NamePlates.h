@@ -17,6 +17,15 @@ public:
     void PaintWindow(CPxlDrawContext& ctx) override;
 };
 
+// A control's caption: a click on it is a click on its control (none while
+// the control is disabled).
+class COptionLabel : public CStaticText {
+public:
+    void PxlEvMouseLUp(CPunto point, uint16_t keys) override;
+
+    CPxlButtonControl* control = nullptr;
+};
+
 // The plate of one team: badge, name and manager over the plate shape.
 class CImageWindow : public CPxlWindow {
 public:

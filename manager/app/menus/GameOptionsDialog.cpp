@@ -255,9 +255,6 @@ int CGameOptionsDialog::Create(CPxlWindow* parent)
     difficultyDisplay.Create(this, CRectangulo(548, 305, 600, 325), "", 0x800, 0, kWhite, CColor(kNoColour));
     difficultyDisplay.SetFont("helneb15");
 
-    for (const GameMode& m : kGameModes)
-        if (optAssistTeam == m.team && optAssistContracts == m.contracts && optAssistMarket == m.market)
-            Control(m.id).SetCheck(true);
     if (optInfoLevel >= 1 && optInfoLevel <= 4)
         Control(kInfoFirst + 4 - optInfoLevel).SetCheck(true);
     // Opening shows the options as they are; that is no change.
@@ -287,6 +284,11 @@ void CGameOptionsDialog::Refresh()
         const Switch* s = FindSwitch(id);
         Control(id).SetCheck((*s->option != 0) != s->inverse);
     }
+    // The mode row lights the mode the assistants now make, or none when
+    // they make none.
+    for (const GameMode& m : kGameModes)
+        Control(m.id).SetCheck(optAssistTeam == m.team && optAssistContracts == m.contracts &&
+                               optAssistMarket == m.market);
     ShowDifficulty(ComputeDifficultyLevel(optAssistTeam, optAssistContracts, optAssistMarket));
     CRectangulo gauge = kDifficultyGauge[0];
     for (const CRectangulo& r : kDifficultyGauge) {
@@ -318,15 +320,6 @@ void CGameOptionsDialog::PaintWindow(CPxlDrawContext& ctx)
     // The first `level` segments are lit.
     for (uint32_t i = 0; i < std::size(kDifficultyGauge); ++i)
         ctx.FillRect(kDifficultyGauge[i], i < difficultyDisplay.level ? kLitSegment : kDarkSegment);
-}
-
-void COptionLabel::PxlEvMouseLUp(CPunto point, uint16_t keys)
-{
-    CStaticText::PxlEvMouseLUp(point, keys);
-    if (!control || !control->Enabled())
-        return;
-    control->Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
-    control->Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
 }
 
 void CGameOptionsDialog::BuildRecord(uint8_t (&record)[kRecordSize])

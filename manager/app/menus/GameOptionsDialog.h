@@ -13,14 +13,6 @@ public:
     uint32_t level = 0;
 };
 
-// A control's caption: a click on it is a click on its control.
-class COptionLabel : public CStaticText {
-public:
-    void PxlEvMouseLUp(CPunto point, uint16_t keys) override;
-
-    CPxlButtonControl* control = nullptr;
-};
-
 // The career's game configuration during a career: the game mode (which
 // assistants are on), the career's rules, the information level and the
 // staff speech. Every click takes effect at once; the market and contracts

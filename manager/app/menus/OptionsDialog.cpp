@@ -182,6 +182,9 @@ int COptionsDialog::Create(CPxlWindow* parent)
     okButton.SetImage(okOff, okOffMask, 0, 0, 0, 0);
     HearOverPlate(okButton, okOffMask);
     okButton.SetImage(okOn, okOnMask, 2, 0, 0, 0);
+    // OK is the dialog's only way out: Enter's and Escape's.
+    AddAccelerator(kPxlKeyEnter, kOk);
+    AddAccelerator(kPxlKeyEscape, kOk);
 
     CMenuSoundDirector* director = Director();
     CreateSoundControls(director);

@@ -200,7 +200,9 @@ int CInsurancePolicyDialog::Create(CPxlWindow* parent, CPlayer* insured)
 
     LoadButtons(buttonOn, buttonOnMask, buttonOff, buttonOffMask);
     CreateTextButton(ok, this, CRectangulo(41, 130, 41 + 95, 130 + 34), "OK", 0x800, kOkId);
+    // OK is the dialog's only way out: Enter's and Escape's.
     AddAccelerator(kPxlKeyEnter, kOkId);
+    AddAccelerator(kPxlKeyEscape, kOkId);
     Dress(ok, buttonOn, buttonOnMask, buttonOff, buttonOffMask);
     CreateTextButton(none, this, CRectangulo(314, 130, 314 + 95, 130 + 34), "NONE", 0x20800, kNoneId);
     Dress(none, buttonOn, buttonOnMask, buttonOff, buttonOffMask);

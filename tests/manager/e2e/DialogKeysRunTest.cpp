@@ -43,6 +43,14 @@ std::vector<DialogKeys> Dialogs()
          {kEscapeKey, kReturnToTheMenu}, "", "11000"},
         // GAME OPTIONS, whose only answer is CONTINUE.
         {"GameOptions", "click 742 466\nwait 500\n", {kEnterKey, kEscapeKey}, "", "0"},
+        // The frame's CONFIGURATION: the sound options, whose only answer is OK.
+        {"SoundOptions", "click 719 493\nwait 500\n", {kEnterKey, kEscapeKey}, "", "0"},
+        // INSURANCE's first player's policy, whose only answer is OK.
+        {"InsurancePolicy", "click 769 178\nwait 300\nclick 715 238\nwait 800\nclick 485 103\nwait 500\n",
+         {kEnterKey, kEscapeKey}, "", "0"},
+        // MARKET's STAFF, its SIGN: the signing dialog, whose only answer is OK.
+        {"SignStaff", "click 751 150\nwait 300\nclick 700 317\nwait 1000\nclick 398 520\nwait 1000\n",
+         {kEnterKey, kEscapeKey}, "", "0"},
     };
 }
 
@@ -53,7 +61,8 @@ TEST_P(DialogKeysRun, EachWayOutClosesTheDialogAndTheCareerGoesOn)
     const DialogKeys& d = GetParam();
     for (const std::string& way : d.ways) {
         const RunResult r = Played(AtTheFirstMenu(d.open + way + d.leave));
-        EXPECT_EQ(Starting(r.log, "game box ").back(), "Do you want to quit the game? = 2") << way;
+        const std::vector<std::string> boxes = Starting(r.log, "game box ");
+        EXPECT_EQ(boxes.empty() ? "no box" : boxes.back(), "Do you want to quit the game? = 2") << way;
     }
     RunResult held;
     EXPECT_NONFATAL_FAILURE(held = Fresh(AtTheFirstMenu(d.open + "key TAB\nwait 800\n" + d.leave)),

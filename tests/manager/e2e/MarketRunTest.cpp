@@ -138,7 +138,12 @@ TEST_F(HeadlessRun, TheScoutRefusesAnEmptySearchAndTheYouthTeamOpens)
     ASSERT_NE(scout, r.log.end());
     const auto youth = std::find(scout, r.log.end(), "screen 941");
     EXPECT_NE(youth, r.log.end());
-    EXPECT_NE(std::find(scout, youth, "game box You have to select some options to make the search. = 1"), youth);
+    // Both choices are missing, and the box names them.
+    EXPECT_NE(std::find(scout, youth,
+                        "game box You have to select some options to make the search.  Select at least one capability: "
+                        "AGE, QUALITY, POSITION, ROL. or PRICE.  Select at least one league, or PLAYERS IN FINAL YEAR "
+                        "OF CONTRACT, E.U. PLAYERS, NON E.U. PLAYERS or FREE TRANSFERS. = 1"),
+              youth);
 }
 
 // At the first manager menu: MARKET, CURRENT OFFERS; MARKET, BRIEFCASE;

@@ -1,6 +1,8 @@
 #include "manager/screens/transfers/search/ScoutScreen.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
@@ -30,6 +32,9 @@ const CRectangulo kScrollRect(408, 410, 422, 522);
 
 const char* const kNoScoutText = "You need to hire a scout to search for a player.";
 const char* const kSelectText = "Select the capabilities that\n\nyou want and press SEARCH.";
+const char* const kNoCapabilityText = "\n\nSelect at least one capability: AGE, QUALITY, POSITION, ROL. or PRICE.";
+const char* const kNoPlaceText = "\n\nSelect at least one league, or PLAYERS IN FINAL YEAR OF CONTRACT, E.U. PLAYERS, "
+                                 "NON E.U. PLAYERS or FREE TRANSFERS.";
 
 #define FICHAR "Graficos\\Fichar\\"
 #define FLECHAS "Graficos\\botones\\Flechas\\"
@@ -44,11 +49,11 @@ struct Criterion {
 };
 // Age, quality, position group, position, price.
 const Criterion kCriterionTable[CScoutScreen::kCriteria] = {
-    {"AGE", {65, 213, 139, 227}, {29, 224}, {47, 230}, {128, 230}, SizedRect(77, 237, 50, 14), kAgeBands, 1},
-    {"QUALITY", {65, 294, 139, 308}, {29, 305}, {47, 311}, {128, 311}, SizedRect(77, 318, 50, 14), kQualityBands, 1},
-    {"POSITION", {214, 133, 366, 147}, {178, 144}, {196, 151}, {350, 151}, SizedRect(226, 157, 123, 14), 4, 3},
-    {"ROL.", {215, 213, 367, 227}, {179, 224}, {196, 230}, {350, 230}, SizedRect(227, 237, 123, 14), kPositionCount, 6},
-    {"PRICE", {215, 294, 367, 308}, {179, 305}, {196, 311}, {350, 311}, SizedRect(227, 318, 123, 14), kPriceBands, 5},
+    {"AGE", {65, 213, 139, 227}, {29, 213}, {47, 230}, {128, 230}, SizedRect(77, 237, 50, 14), kAgeBands, 1},
+    {"QUALITY", {65, 294, 139, 308}, {29, 294}, {47, 311}, {128, 311}, SizedRect(77, 318, 50, 14), kQualityBands, 1},
+    {"POSITION", {214, 133, 366, 147}, {178, 133}, {196, 151}, {350, 151}, SizedRect(226, 157, 123, 14), 4, 3},
+    {"ROL.", {215, 213, 367, 227}, {179, 213}, {196, 230}, {350, 230}, SizedRect(227, 237, 123, 14), kPositionCount, 6},
+    {"PRICE", {215, 294, 367, 308}, {179, 294}, {196, 311}, {350, 311}, SizedRect(227, 318, 123, 14), kPriceBands, 5},
 };
 constexpr int kGroup = 2, kScoutPosition = 3;
 
@@ -61,19 +66,20 @@ struct CheckPlace {
 };
 // Final year, E.U., non-E.U., free transfers.
 const CheckPlace kFlagTable[CScoutScreen::kFlags] = {
-    {317, {405, 146}, "PLAYERS IN FINAL YEAR OF\nCONTRACT", SizedRect(441, 135, 189, 30), 7},
-    {325, {406, 254}, "E.U. PLAYERS", SizedRect(442, 243, 188, 14), 7},
-    {326, {406, 287}, "NON E.U. PLAYERS", SizedRect(442, 276, 188, 14), 8},
-    {327, {406, 320}, "FREE TRANSFERS", SizedRect(442, 309, 188, 14), 9},
+    {317, {405, 143}, "PLAYERS IN FINAL YEAR OF\nCONTRACT", SizedRect(441, 135, 189, 30), 7},
+    {325, {406, 243}, "E.U. PLAYERS", SizedRect(442, 243, 188, 14), 7},
+    {326, {406, 276}, "NON E.U. PLAYERS", SizedRect(442, 276, 188, 14), 8},
+    {327, {406, 309}, "FREE TRANSFERS", SizedRect(442, 309, 188, 14), 9},
 };
 // Left, right, both footed.
 const CheckPlace kFootTable[CScoutScreen::kFeet] = {
-    {331, {529, 386}, "Left ftd.", SizedRect(564, 374, 66, 14), kAllLevels},
-    {332, {406, 386}, "Right ftd.", SizedRect(442, 375, 66, 14), kAllLevels},
-    {333, {406, 353}, "Both ftd.", SizedRect(442, 342, 188, 14), kAllLevels},
+    {331, {529, 374}, "Left ftd.", SizedRect(564, 374, 66, 14), kAllLevels},
+    {332, {406, 375}, "Right ftd.", SizedRect(442, 375, 66, 14), kAllLevels},
+    {333, {406, 342}, "Both ftd.", SizedRect(442, 342, 188, 14), kAllLevels},
 };
 constexpr uint8_t kFootValues[CScoutScreen::kFeet] = {1, 0, 2};
-const CPunto kLeagueBoxes[CScoutScreen::kLeaguePlaces] = {{405, 188}, {406, 221}, {528, 188}, {528, 220}};
+// Each box stands beside its caption, on the caption's line.
+const CPunto kLeagueBoxes[CScoutScreen::kLeaguePlaces] = {{405, 177}, {406, 210}, {528, 177}, {528, 209}};
 const CPunto kLeagueCaptions[CScoutScreen::kLeaguePlaces] = {{441, 177}, {442, 210}, {564, 177}, {564, 209}};
 constexpr uint32_t kOwnLeagueLevel = 1, kLeagueLevel = 4;
 
@@ -140,11 +146,19 @@ const PXLW_MSGMAP CScoutScreen::pxlwMsgMap = {&CPlayerListScreen::pxlwMsgMap, CS
 
 CManagerScreen* CreateScoutScreen() { return NewOrThrow<CScoutScreen>(); }
 
-CScoutScreen::~CScoutScreen()
+void CScoutScreen::DeleteLeagueBoxes()
 {
     for (int i = 0; i < leagueBoxes.count; ++i)
         delete leagueBoxes.items[i];
     leagueBoxes.RemoveAll();
+    for (int i = 0; i < leagueCaptions.count; ++i)
+        delete leagueCaptions.items[i];
+    leagueCaptions.RemoveAll();
+}
+
+CScoutScreen::~CScoutScreen()
+{
+    DeleteLeagueBoxes();
 }
 
 bool CScoutScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
@@ -189,9 +203,7 @@ uint8_t& CScoutScreen::CriterionValue(int criterion)
 
 void CScoutScreen::CloseBody()
 {
-    for (int i = 0; i < leagueBoxes.count; ++i)
-        delete leagueBoxes.items[i];
-    leagueBoxes.RemoveAll();
+    DeleteLeagueBoxes();
     for (int c = 0; c < kCriteria; ++c)
         for (CPxlWindow* w : {static_cast<CPxlWindow*>(&criterionBoxes[c]), static_cast<CPxlWindow*>(&nextArrows[c]),
                               static_cast<CPxlWindow*>(&previousArrows[c]), static_cast<CPxlWindow*>(&valueLabels[c])})
@@ -200,6 +212,12 @@ void CScoutScreen::CloseBody()
         CloseIfCreated(box);
     for (CPxlButtonControl& box : footBoxes)
         CloseIfCreated(box);
+    for (COptionLabel& caption : criterionCaptions)
+        CloseIfCreated(caption);
+    for (COptionLabel& caption : flagCaptions)
+        CloseIfCreated(caption);
+    for (COptionLabel& caption : footCaptions)
+        CloseIfCreated(caption);
     CloseIfCreated(searchButton);
     CloseIfCreated(signButton);
     CloseIfCreated(messagePanel);
@@ -246,12 +264,19 @@ void CScoutScreen::BuildBody()
         ShowMessagePanel(kSelectText, false);
 }
 
-void CScoutScreen::MakeBox(CPxlButtonControl& box, CPunto at, uint32_t id)
+void CScoutScreen::MakeBox(CPxlButtonControl& box, CPunto at, uint32_t id, COptionLabel& caption,
+                           const CRectangulo& captionRect)
 {
     box.Create(this, SizedRect(at.x, at.y, 13, 13), "", kBoxStyle, id, CColor(kNoColour), CColor(kNoColour));
     box.SetImage(boxOn, boxMask, 0, 0, 50, 0);
     box.SetImage(boxChecked, boxMask, 2, 0, 50, 0);
     box.SetImage(boxDisabled, boxMask, 4, 0, 50, 0);
+    // The painted caption, and the gap between it and its box, tick the box
+    // too.
+    const CRectangulo zone(at.x + 13, std::min(at.y, captionRect.top), captionRect.right,
+                           std::max(at.y + 13, captionRect.bottom));
+    caption.Create(this, zone, "", 0x800, 0, kWhite, CColor(kNoColour));
+    caption.control = &box;
 }
 
 void CScoutScreen::CreateLeagueBoxes()
@@ -265,8 +290,12 @@ void CScoutScreen::CreateLeagueBoxes()
         CCompetition* competition = gRegistry->Find(key);
         auto* box = NewOrThrow<CPxlButtonControl>();
         leagueBoxes.Add(box);
+        auto* caption = NewOrThrow<COptionLabel>();
+        leagueCaptions.Add(caption);
         // Only four places: later leagues share the fourth.
-        MakeBox(*box, kLeagueBoxes[i < kLeaguePlaces ? i : kLeaguePlaces - 1], kFirstLeagueId + static_cast<uint32_t>(i));
+        const int place = i < kLeaguePlaces ? i : kLeaguePlaces - 1;
+        MakeBox(*box, kLeagueBoxes[place], kFirstLeagueId + static_cast<uint32_t>(i), *caption,
+                SizedRect(kLeagueCaptions[place].x, kLeagueCaptions[place].y, 66, 14));
         box->SetValue(competition ? competition->GetId() : key);
     }
 }
@@ -276,7 +305,7 @@ void CScoutScreen::CreateCriteria()
     for (int c = 0; c < kCriteria; ++c) {
         const Criterion& k = kCriterionTable[c];
         const uint32_t id = kFirstCriterionId + 3 * static_cast<uint32_t>(c);
-        MakeBox(criterionBoxes[c], k.box, id);
+        MakeBox(criterionBoxes[c], k.box, id, criterionCaptions[c], k.captionRect);
         previousArrows[c].Create(this, SizedRect(k.previous.x, k.previous.y, 29, 27), "", 0x800, id + 2, CColor(kNoColour),
                                  CColor(kNoColour));
         previousArrows[c].SetImage(leftOff, leftOffMask, 0, 0, 50, 0);
@@ -289,9 +318,9 @@ void CScoutScreen::CreateCriteria()
         valueLabels[c].SetFont("helncb12");
     }
     for (int f = 0; f < kFlags; ++f)
-        MakeBox(flagBoxes[f], kFlagTable[f].box, kFlagTable[f].id);
+        MakeBox(flagBoxes[f], kFlagTable[f].box, kFlagTable[f].id, flagCaptions[f], kFlagTable[f].captionRect);
     for (int f = 0; f < kFeet; ++f)
-        MakeBox(footBoxes[f], kFootTable[f].box, kFootTable[f].id);
+        MakeBox(footBoxes[f], kFootTable[f].box, kFootTable[f].id, footCaptions[f], kFootTable[f].captionRect);
 }
 
 void CScoutScreen::GateByLevel(const CEmployee* scout)
@@ -523,7 +552,14 @@ int CScoutScreen::OnStartSearch(CPxlWindow&)
     for (int i = 0; i < leagueBoxes.count; ++i)
         scope = scope || leagueBoxes.items[i]->Checked();
     if (!criterion || !scope) {
-        ShowMessage(kGameTitle, kSelectOptionsText, kScoutOneOk, 0, 0);
+        // The refusal names what is missing: a capability, a place to look,
+        // or both.
+        std::string text = kSelectOptionsText;
+        if (!criterion)
+            text += kNoCapabilityText;
+        if (!scope)
+            text += kNoPlaceText;
+        ShowMessage(kGameTitle, text.c_str(), kScoutOneOk, 0, 0);
         return 1;
     }
     if (!team->humanClub)

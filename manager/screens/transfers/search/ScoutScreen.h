@@ -68,9 +68,12 @@ public:
     CScoutSearch* clubSearch = nullptr; // the club's, not owned
     CCompetition* league = nullptr;
     CLista<CPxlButtonControl*> leagueBoxes; // owned; each keeps its competition id as its value
+    CLista<COptionLabel*> leagueCaptions;   // owned; a click on one ticks its box
     CPxlButtonControl criterionBoxes[kCriteria], nextArrows[kCriteria], previousArrows[kCriteria];
     CPxlStaticControl valueLabels[kCriteria];
     CPxlButtonControl flagBoxes[kFlags], footBoxes[kFeet];
+    // Over each box's caption: a click there ticks the box.
+    COptionLabel criterionCaptions[kCriteria], flagCaptions[kFlags], footCaptions[kFeet];
     CLabelButton searchButton, signButton;
     CPxlStaticControl messagePanel;
     CYouthStaffPanel staffPanel;
@@ -95,7 +98,9 @@ private:
     void ShowResults();
     void CloseResults();
     void ShowMessagePanel(const char* text, bool withSign);
-    void MakeBox(CPxlButtonControl& box, CPunto at, uint32_t id);
+    // A tick box at its place, and the caption's zone that ticks it.
+    void MakeBox(CPxlButtonControl& box, CPunto at, uint32_t id, COptionLabel& caption, const CRectangulo& captionRect);
+    void DeleteLeagueBoxes();
     void ShowCriterion(int criterion);
     void ClearCriterion(int criterion);
 };

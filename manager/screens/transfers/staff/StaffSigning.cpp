@@ -128,7 +128,9 @@ int CSignStaffDialog::Create(CPxlWindow* parent, CTeam* signingClub, uint32_t jo
     ButtonFaces faces{buttonOn, buttonOff, buttonOnMask, buttonOffMask};
     faces.Load();
     faces.Make(okButton, this, CPunto(366, 238), "OK", 2048, kOkId);
+    // OK is the dialog's only way out: Enter's and Escape's.
     AddAccelerator(kPxlKeyEnter, kOkId);
+    AddAccelerator(kPxlKeyEscape, kOkId);
     LoadPicture(jobOn, "Graficos\\botones\\Otros\\bot_ro_on.bmp");
     LoadPicture(jobOff, "Graficos\\botones\\Otros\\bot_ro_off.bmp");
     for (uint32_t k = 0; k < kStaffJobs; ++k) {

@@ -3,9 +3,13 @@
 // on CONTINUE after a change; call-ups switched on during a career.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "manager/app/frame/ScreenFrameFixture.h"
@@ -196,6 +200,84 @@ TEST_F(GameOptionsDialogTest, ADifficultyClickLeavesTheDialogDrawnWhole)
     });
     EXPECT_EQ(levels, (std::vector<uint32_t>{7, 5, 7}));
     EXPECT_EQ(differ, (std::vector<size_t>{0, 0, 0})) << "pixels apart after each click";
+}
+
+// Each press of an assistant switch, from each game mode, leaves the dialog
+// as a fresh opening in the same state shows it: the mode row lights the
+// mode the assistants now make, or none when they make none (COACH without
+// the market, say), and the locks and the gauge follow. A second press of
+// the same switch is checked the same way.
+TEST_F(GameOptionsDialogTest, EachAssistantSwitchLeavesTheDialogAsAFreshOpeningShowsIt)
+{
+    constexpr uint32_t kNone = 0;
+    struct Case {
+        uint32_t mode, press, lit;
+    };
+    // 105 FINANCIAL ASSISTANT (its market forces the contracts), 106
+    // CONTRACTS ASSISTANT (locked while the market is on), 107 TEAM ASSISTANT.
+    const Case cases[] = {
+        {104, 105, 101}, {104, 106, 102}, {104, 107, 103}, {100, 105, kNone}, {100, 107, 101},
+        {101, 105, 102}, {101, 107, 100}, {102, 105, 101}, {102, 106, 104}, {102, 107, kNone},
+        {103, 105, 100}, {103, 106, kNone}, {103, 107, 104},
+    };
+    // The dialog's place in the picture it is composed in, after what the
+    // loop would present next: its rows' bytes, and the bytes of a pixel.
+    const auto picture = [](CGameOptionsDialog& d) {
+        std::pair<std::vector<uint8_t>, size_t> pixels{{}, 1};
+        CPxlDialog* owner = d.SurfOwner();
+        if (!owner || !owner->buffer)
+            return pixels;
+        CRectangulo at = d.CliRect();
+        d.CliToAbs(at);
+        owner->DoUpdate();
+        CPxlSurface& s = *owner->buffer;
+        const bool wasLocked = s.Locked();
+        if (!s.Lock())
+            return pixels;
+        pixels.second = (s.Depth() + 7) / 8;
+        const auto step = static_cast<ptrdiff_t>(pixels.second);
+        for (int y = at.top; y < at.bottom; ++y) {
+            const uint8_t* row = s.Bytes() + static_cast<ptrdiff_t>(s.ScanWidth()) * y;
+            pixels.first.insert(pixels.first.end(), row + at.left * step, row + at.right * step);
+        }
+        if (!wasLocked)
+            s.Unlock();
+        return pixels;
+    };
+    const auto lit = [](CGameOptionsDialog& d) {
+        uint32_t id = kNone;
+        for (uint32_t m = 100; m <= 104; ++m)
+            if (d.Control(m).Checked())
+                id = id == kNone ? m : 999;
+        return id;
+    };
+    for (const Case& c : cases) {
+        ResetGameConfig();
+        ASSERT_TRUE(dialog.Create(main));
+        if (!dialog.Control(c.mode).Checked())
+            Click(dialog.Control(c.mode));
+        ASSERT_EQ(lit(dialog), c.mode);
+        ASSERT_TRUE(dialog.Control(c.press).Enabled()) << c.mode << " " << c.press;
+        for (int press = 0; press < 2; ++press) {
+            Click(dialog.Control(c.press));
+            if (press == 0)
+                EXPECT_EQ(lit(dialog), c.lit) << "from " << c.mode << " after " << c.press;
+            const auto shown = picture(dialog);
+            CGameOptionsDialog fresh;
+            ASSERT_TRUE(fresh.Create(main));
+            EXPECT_EQ(lit(dialog), lit(fresh)) << "from " << c.mode << " after " << c.press << " x" << press + 1;
+            const auto opened = picture(fresh);
+            fresh.Close();
+            ASSERT_FALSE(shown.first.empty());
+            ASSERT_EQ(shown.first.size(), opened.first.size());
+            size_t apart = 0;
+            for (size_t i = 0; i < shown.first.size(); i += shown.second)
+                apart += std::memcmp(&shown.first[i], &opened.first[i], shown.second) != 0;
+            EXPECT_EQ(apart, 0u) << "pixels apart from a fresh opening, from " << c.mode << " after " << c.press
+                                 << " x" << press + 1;
+        }
+        dialog.Close();
+    }
 }
 
 TEST_F(GameOptionsDialogTest, InformationLevelsAndTheInverseAgeingSwitch)

@@ -170,6 +170,41 @@ Repainted RepaintWhole(CPxlWindow& shown, const std::string& shot)
     return r;
 }
 
+Repainted AgainstFresh(CPxlWindow& shown, const std::function<std::unique_ptr<CPxlDialog>()>& open,
+                       const std::string& shot)
+{
+    CPxlDialog* owner = PictureOwner(shown);
+    if (!owner || !gDeviceActual)
+        return Repainted();
+    PresentPending();
+    if (owner->OwnsBuffer())
+        gDeviceActual->Present();
+    CRectangulo at = &shown == owner ? owner->SurfOwnerRect() : shown.SurfOwnerRect();
+    owner->CliToAbs(at);
+    static Pixels before, after;
+    ShownPixels(before, at);
+    // Shown at once, as a whole paint: no opening effect.
+    const bool effects = CPxlWindow::OpenModesEnabled();
+    CPxlWindow::EnableOpenModes(false);
+    std::unique_ptr<CPxlDialog> fresh = open();
+    CPxlWindow::EnableOpenModes(effects);
+    if (!fresh)
+        return Repainted();
+    PresentPending();
+    if (fresh->OwnsBuffer())
+        gDeviceActual->Present();
+    ShownPixels(after, at);
+    fresh.reset();
+    PresentPending();
+    Repainted r = Compare(before, after);
+    r.shown = r.apart > 0;
+    if (r.apart && !shot.empty() && !shots::Folder().empty()) {
+        KeepPicture(before, shot);
+        KeepPicture(after, shot + "-fresh");
+    }
+    return r;
+}
+
 std::string Describe(const Repainted& r)
 {
     char text[160];

@@ -8,6 +8,8 @@
 // part leaves the old pixels on the screen.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "pxlkit/core/Rectangulo.h"
@@ -37,6 +39,17 @@ CPxlDialog* PictureOwner(CPxlWindow& shown);
 // keep none; otherwise, when they differ, both are kept as "<shot>" and
 // "<shot>-fresh".
 Repainted RepaintWhole(CPxlWindow& shown, const std::string& shot = "");
+
+// The dialog shown against a fresh one of its class in the same state, which
+// `open` makes over the same parent (null when it cannot): both as the screen
+// presents them, in the dialog's place, the fresh one shown at once, without
+// its opening effect. A control the dialog left stale after a press (a
+// choice lit that no longer holds) shows as pixels apart. The fresh dialog is
+// closed again; the shown one keeps its whole picture. Null `shot` names keep
+// no pictures; otherwise, when they differ, both as "<shot>" and
+// "<shot>-fresh".
+Repainted AgainstFresh(CPxlWindow& shown, const std::function<std::unique_ptr<CPxlDialog>()>& open,
+                       const std::string& shot = "");
 
 // "<n> pixels <on the screen|in the picture> in <l>,<t>-<r>,<b> (<was> for
 // <fresh>)".

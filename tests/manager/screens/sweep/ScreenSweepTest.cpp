@@ -446,28 +446,48 @@ void Note(const std::string& line) { plat::RunLogLine(line); }
 // The name of the last picture the sweep kept (or would have kept).
 std::string gLastShot;
 
+// A comparison of the window's picture, with the texts' watch paused:
+// nothing it lays is measured again. Logged as "<kind> <window> <pixels
+// apart> after <last shot>" when it finds them apart; its pictures are kept
+// as "<kind>-<n>-<window>-after-<last shot>".
+void ComparePicture(const char* kind, const std::string& window,
+                    const std::function<sweep::Repainted(const std::string& shot)>& compare)
+{
+    static std::map<std::string, int> taken;
+    int& n = taken[kind];
+    PxlSetTextWatcher(nullptr);
+    sweep::PauseLaidTexts(true);
+    char shot[32];
+    std::snprintf(shot, sizeof shot, "%s-%03d-", kind, n);
+    const sweep::Repainted r = compare(shot + window + "-after-" + gLastShot);
+    sweep::PauseLaidTexts(false);
+    PxlSetTextWatcher(WatchText);
+    if (r.apart) {
+        ++n;
+        Note(std::string(kind) + " " + window + " " + sweep::Describe(r) + " after " + gLastShot);
+    }
+}
+
 // The window painted whole at once, from its ground, against what its own
 // repaints left on the screen after the sweep's last click (Repaint.h):
-// logged as "repaint <window> <pixels apart>" when they differ. Nothing the
-// repaint lays is measured again, and the window keeps the whole picture.
+// logged as "repaint ..." when they differ. The window keeps the whole
+// picture.
 void CheckRepaint(CPxlWindow& shown, const std::string& window)
 {
     // A tab under the pointer plays its caption over the tab menu, which
     // fades under it: the menu is compared once the pointer has left.
     if (auto* screen = dynamic_cast<CManagerScreen*>(&shown); screen && screen->hoveredTab >= 0)
         return;
-    static int taken = 0;
-    PxlSetTextWatcher(nullptr);
-    sweep::PauseLaidTexts(true);
-    char shot[32];
-    std::snprintf(shot, sizeof shot, "repaint-%03d-", taken);
-    const sweep::Repainted r = sweep::RepaintWhole(shown, shot + window + "-after-" + gLastShot);
-    sweep::PauseLaidTexts(false);
-    PxlSetTextWatcher(WatchText);
-    if (r.apart) {
-        ++taken;
-        Note("repaint " + window + " " + sweep::Describe(r) + " after " + gLastShot);
-    }
+    ComparePicture("repaint", window, [&](const std::string& shot) { return sweep::RepaintWhole(shown, shot); });
+}
+
+// The dialog against a fresh opening of its class in the same state
+// (sweep::OpenAfresh), after a press inside it: logged as "fresh ..." when
+// they differ.
+void CheckFresh(CPxlWindow& shown, const std::string& window)
+{
+    if (const auto open = sweep::OpenAfresh(shown))
+        ComparePicture("fresh", window, [&](const std::string& shot) { return sweep::AgainstFresh(shown, open, shot); });
 }
 
 // Every list tab strip under the window.
@@ -630,6 +650,7 @@ protected:
         int wait = 0, modalTicks = 0;
         bool askedOverUsed = false;
         std::set<const CPxlWindow*> faced;  // the dialogs of the visit whose faces were shown
+        const CPxlWindow* pressedIn = nullptr;  // the dialog the visit last pressed inside
         bool done = visits.empty();
         const Visit* current = nullptr;
         const auto tick = [&](CPxlWindow& modal) {
@@ -651,12 +672,20 @@ protected:
                 const size_t face = static_cast<size_t>(modalTicks - kTicksOnADialog);
                 // Its repaints are checked as each step left it, and under
                 // each face the last tick showed, lit or held down, once a
-                // look in the sweep (the same face repaints alike wherever it
-                // stands; the check costs a whole paint of the dialog).
+                // look in each class of dialog (a face repaints alike
+                // wherever it stands, but a dialog may draw over it; the
+                // check costs a whole paint of the dialog). After a press
+                // inside it, it is also checked against a fresh opening.
+                const std::string dialog = typeid(modal).name();
                 if (face == 0 ||
                     (face <= 2 * buttons.size() &&
-                     dialogFaces.insert(sweep::LookOf(*buttons[(face - 1) / 2]) + (face % 2 ? "lit" : "held")).second))
-                    CheckRepaint(modal, typeid(modal).name());
+                     dialogFaces.insert(dialog + sweep::LookOf(*buttons[(face - 1) / 2]) + (face % 2 ? "lit" : "held"))
+                         .second))
+                    CheckRepaint(modal, dialog);
+                if (face == 0 && pressedIn == &modal) {
+                    pressedIn = nullptr;
+                    CheckFresh(modal, dialog);
+                }
                 if (face > 0 && face % 2 == 0 && face / 2 <= buttons.size())
                     sweep::LeaveUnclicked(*buttons[face / 2 - 1]);
                 if (face < 2 * buttons.size()) {
@@ -675,6 +704,8 @@ protected:
                     // dialog of the same kind opens at the same address).
                     if (CPxlWindow::ModalWindow() != &modal)
                         faced.erase(&modal);
+                    else
+                        pressedIn = &modal;
                     return;
                 }
                 faced.erase(&modal);
@@ -744,7 +775,9 @@ protected:
             const size_t steps = current ? tabs.size() + current->steps.size() : 0;
             MeasureLaid(*screen, screen->CtlId());
             Shoot(*screen, screen->CtlId(), std::to_string(step));
-            CheckRepaint(*screen, std::to_string(screen->CtlId()));
+            // Named by its id and class: a dialog run as a screen (MATCH
+            // TYPE, CONFIGURATION) by its own.
+            CheckRepaint(*screen, std::to_string(screen->CtlId()) + "-" + typeid(*screen).name());
             if (step < steps) {
                 Note("step " + std::to_string(step));
                 const size_t n = step++;
@@ -811,6 +844,9 @@ protected:
         // By the screen shown: the windows whose repaints left a picture a
         // whole paint does not show, as "<window> <pixels apart>".
         std::map<uint32_t, std::set<std::string>> repaints;
+        // By the screen shown: the dialogs a press left apart from a fresh
+        // opening of them, as "<dialog> <pixels apart>".
+        std::map<uint32_t, std::set<std::string>> freshes;
     };
     // The run log's lines added to what was seen before.
     void Read(Seen& seen) const
@@ -838,6 +874,8 @@ protected:
                 seen.dims[screen].insert(line.substr(4));
             } else if (line.rfind("repaint ", 0) == 0) {
                 seen.repaints[screen].insert(line.substr(8));
+            } else if (line.rfind("fresh ", 0) == 0) {
+                seen.freshes[screen].insert(line.substr(6));
             }
         }
     }
@@ -874,6 +912,9 @@ protected:
         for (const auto& [screen, windows] : seen.repaints)
             for (const std::string& r : windows)
                 ADD_FAILURE() << "screen " << screen << ": a whole paint differs from the repaints of " << r;
+        for (const auto& [screen, dialogs] : seen.freshes)
+            for (const std::string& f : dialogs)
+                ADD_FAILURE() << "screen " << screen << ": a fresh opening differs from the pressed " << f;
     }
 
     CTeam* club = nullptr;

@@ -9,14 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <typeinfo>
+#include <vector>
 
 #include "manager/app/frame/HelpWindow.h"
+#include "manager/app/menus/GameOptionsDialog.h"
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/database/Team.h"
 #include "manager/screens/sweep/SweepSteps.h"
@@ -105,6 +108,39 @@ Step SubmitTerms()
 }
 
 } // namespace
+
+std::function<std::unique_ptr<CPxlDialog>()> OpenAfresh(CPxlWindow& shown)
+{
+    // What each dialog is opened with, and the choice it holds itself: GAME
+    // OPTIONS shows only the career's options; SIGN STAFF the job chosen;
+    // SACK STAFF the posts marked (their SACK disabled).
+    CPxlWindow* parent = shown.Parent();
+    if (dynamic_cast<CGameOptionsDialog*>(&shown))
+        return [parent]() -> std::unique_ptr<CPxlDialog> {
+            auto fresh = std::make_unique<CGameOptionsDialog>();
+            return fresh->Create(parent) ? std::move(fresh) : nullptr;
+        };
+    if (auto* sign = dynamic_cast<CSignStaffDialog*>(&shown))
+        return [parent, club = sign->club, job = sign->selectedJob]() -> std::unique_ptr<CPxlDialog> {
+            auto fresh = std::make_unique<CSignStaffDialog>();
+            return fresh->Create(parent, club, job) ? std::move(fresh) : nullptr;
+        };
+    if (auto* sack = dynamic_cast<CSackStaffDialog*>(&shown)) {
+        std::vector<uint32_t> marked;
+        for (uint32_t k = 0; k < kStaffJobs; ++k)
+            if (sack->club && sack->club->GetEmployee(k) && !sack->sackButtons[k].Enabled())
+                marked.push_back(k);
+        return [parent, club = sack->club, marked]() -> std::unique_ptr<CPxlDialog> {
+            auto fresh = std::make_unique<CSackStaffDialog>();
+            if (!fresh->Create(parent, club))
+                return nullptr;
+            for (uint32_t k : marked)
+                fresh->sackButtons[k].Enable(false, false);
+            return fresh;
+        };
+    }
+    return nullptr;
+}
 
 std::string LookOf(CPxlWindow& c)
 {

@@ -13,6 +13,7 @@
 #include "pxlkit/gui/Window.h"
 
 class CInjuriesScreen;
+class CPxlDialog;
 class CPlayer;
 class CTeam;
 
@@ -178,6 +179,10 @@ bool MoreInjuredThanTheDoctorTreats(const CTeam& club);
 Visit InjuriesPastTheDoctor();
 // The states named that the sweep has not met.
 std::vector<std::string> Unseen(const std::vector<std::string>& states);
+// How a dialog of the shown one's class opens afresh over the same parent in
+// the state the shown one stands in, as a player who closed and opened it
+// again would see it; empty for a class the sweep does not open afresh.
+std::function<std::unique_ptr<CPxlDialog>()> OpenAfresh(CPxlWindow& shown);
 // A key for a control's look: its class, its pictures at rest, lit and
 // pressed, and its caption's colour and font.
 std::string LookOf(CPxlWindow& c);

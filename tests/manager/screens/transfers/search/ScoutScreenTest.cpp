@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "manager/screens/transfers/search/ScoutScreen.h"
 #include "manager/screens/transfers/staff/StaffSigning.h"
 #include "platform/Random.h"
+#include "pxlkit/graphics2d/TextWatch.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -175,12 +178,19 @@ TEST_F(ScoutScreenTest, SearchNeedsACriterionAndAPlaceToLookAndStartsNothingWith
         const char* name;
         std::vector<int> criteria, flags, feet;
         bool ownLeague;
+        bool noCapability, noPlace;  // what the refusal names
     };
     const Case cases[] = {
-        {"feet only", {}, {}, {0, 1}, false},
-        {"age alone", {0}, {}, {}, false},
-        {"flags alone", {}, {0, 3}, {}, true},
+        {"feet only", {}, {}, {0, 1}, false, true, true},
+        {"age alone", {0}, {}, {}, false, false, true},
+        {"flags alone", {}, {0, 3}, {}, true, true, false},
+        {"the own league alone", {}, {}, {}, true, true, false},
     };
+    const std::string refused = "You have to select some options to make the search.";
+    // A paragraph of its own (the box's line breaks read as blanks).
+    const std::string noCapability = "  Select at least one capability: AGE, QUALITY, POSITION, ROL. or PRICE.";
+    const std::string noPlace = "  Select at least one league, or PLAYERS IN FINAL YEAR OF CONTRACT, E.U. PLAYERS, "
+                                "NON E.U. PLAYERS or FREE TRANSFERS.";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.clear();
@@ -193,8 +203,13 @@ TEST_F(ScoutScreenTest, SearchNeedsACriterionAndAPlaceToLookAndStartsNothingWith
             Click(s.footBoxes[k]);
         if (c.ownLeague)
             Click(*LeagueBox(s, kLeague));
-        RunScript(s, {Press(s.searchButton), Answer("OK")});
-        EXPECT_EQ(boxes, std::vector<std::string>{"You have to select some options to make the search."});
+        const Step answer = Answer("OK");
+        RunScript(s, {Press(s.searchButton), [&](CPxlWindow& box) {
+                          shots::KeepShown(box, std::string("scout-refused-") + c.name);
+                          answer(box);
+                      }});
+        EXPECT_EQ(boxes, std::vector<std::string>{refused + (c.noCapability ? noCapability : "") +
+                                                  (c.noPlace ? noPlace : "")});
         EXPECT_EQ(club->humanClub->scoutSearch, nullptr);
     }
 }
@@ -307,6 +322,63 @@ TEST_F(ScoutScreenTest, SignHiresAScoutAndTheScreenIsBuiltAgainForHisLevel)
     EXPECT_EQ(s.staffPanel.employee, club->GetEmployee(kJobScout));
     EXPECT_EQ(s.leagueBoxes.count, 2);
     EXPECT_STREQ(s.messagePanel.GetText(), "Select the capabilities that\n\nyou want and press SEARCH.");
+}
+
+// The captions as the screen's paint lays them, each with its glyphs' box.
+std::vector<std::pair<std::string, CRectangulo>> gCaptions;
+void KeepCaption(const CTextInk& ink)
+{
+    if (ink.text)
+        gCaptions.emplace_back(ink.text, ink.box);
+}
+
+// Each tick box stands on its caption's line, left of it, and a click where
+// the player clicks, on the box or on its caption, ticks it; the other
+// clears it again.
+TEST_F(ScoutScreenTest, EachBoxStandsBesideItsCaptionAndAClickOnItOrItsCaptionTicksIt)
+{
+    Hire(kJobScout, 10);
+    CScoutScreen& s = Scout();
+    gCaptions.clear();
+    PxlSetTextWatcher(KeepCaption);
+    s.Invalidate(true);
+    s.SurfOwner()->DoUpdate();
+    PxlSetTextWatcher(nullptr);
+    shots::KeepShown(s, "scout-boxes");
+    struct Pair {
+        CPxlButtonControl& box;
+        const char* caption;  // its start
+    };
+    const Pair pairs[] = {
+        {s.criterionBoxes[0], "AGE"},          {s.criterionBoxes[1], "QUALITY"},
+        {s.criterionBoxes[2], "POSITION"},     {s.criterionBoxes[3], "ROL."},
+        {s.criterionBoxes[4], "PRICE"},        {s.flagBoxes[0], "PLAYERS IN FINAL YEAR OF"},
+        {s.flagBoxes[1], "E.U. PLAYERS"},      {s.flagBoxes[2], "NON E.U. PLAYERS"},
+        {s.flagBoxes[3], "FREE TRANSFERS"},    {s.footBoxes[0], "Left ftd."},
+        {s.footBoxes[1], "Right ftd."},        {s.footBoxes[2], "Both ftd."},
+    };
+    const auto clickAt = [this](CPunto at) {
+        main->OnMouseMove(0, at);
+        main->DoLButtonDown(at, kMkLButton);
+        main->DoLButtonUp(at, 0);
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.caption);
+        const auto caption = std::find_if(gCaptions.begin(), gCaptions.end(), [&](const auto& c) {
+            return c.first.rfind(p.caption, 0) == 0;
+        });
+        ASSERT_NE(caption, gCaptions.end());
+        const CRectangulo box = p.box.AbsRect(), text = caption->second;
+        const int middle = (box.top + box.bottom) / 2;
+        EXPECT_GE(middle, text.top);
+        EXPECT_LT(middle, text.bottom);
+        EXPECT_LT(box.right, text.left);
+        const bool was = p.box.Checked();
+        clickAt(CPunto((box.left + box.right) / 2, middle));
+        EXPECT_NE(p.box.Checked(), was) << "a click on the box";
+        clickAt(CPunto((text.left + text.right) / 2, (text.top + text.bottom) / 2));
+        EXPECT_EQ(p.box.Checked(), was) << "a click on the caption";
+    }
 }
 
 } // namespace
