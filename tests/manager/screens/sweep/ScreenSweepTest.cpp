@@ -674,8 +674,9 @@ protected:
                 // each face the last tick showed, lit or held down, once a
                 // look in each class of dialog (a face repaints alike
                 // wherever it stands, but a dialog may draw over it; the
-                // check costs a whole paint of the dialog). After a press
-                // inside it, it is also checked against a fresh opening.
+                // check costs a whole paint of the dialog). Once its faces
+                // were held down, and after a press inside it, it is also
+                // checked against a fresh opening.
                 const std::string dialog = typeid(modal).name();
                 if (face == 0 ||
                     (face <= 2 * buttons.size() &&
@@ -695,6 +696,7 @@ protected:
                 }
                 modalTicks = 0;
                 if (faced.insert(&modal).second) {
+                    CheckFresh(modal, dialog);
                     MeasureLaid(modal, 0);
                     Note("modal " + std::string(typeid(modal).name()) + " " + (modal.GetText() ? modal.GetText() : ""));
                     Shoot(modal, current ? current->screen : 0, "modal");

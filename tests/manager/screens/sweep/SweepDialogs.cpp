@@ -22,7 +22,10 @@
 #include "manager/app/menus/GameOptionsDialog.h"
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/BoardScreen.h"
+#include "manager/screens/club/InsuranceScreen.h"
 #include "manager/screens/sweep/SweepSteps.h"
+#include "manager/screens/team/TacticDialogs.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/offers/ExchangePlayerDialog.h"
 #include "manager/screens/transfers/offers/LoanRequest.h"
@@ -77,14 +80,18 @@ Walk StaffDialogs()
     };
 }
 
-// The loan's weeks closed as its CANCEL closes them: no request is made.
+// The loan's weeks one more, then closed as its CANCEL closes them: no
+// request is made.
 Walk LoanWeeksCancelled()
 {
     return [](CPxlWindow& modal) {
         auto* loan = dynamic_cast<CLoanDialog*>(&modal);
         if (!loan)
             return false;
-        loan->EndModal(0);
+        if (loan->weeks == CLoanDialog::kFewestWeeks)
+            PressMiddle(loan->moreArrow);
+        else
+            loan->EndModal(0);
         return true;
     };
 }
@@ -109,36 +116,142 @@ Step SubmitTerms()
 
 } // namespace
 
+namespace {
+
+using Opener = std::function<std::unique_ptr<CPxlDialog>()>;
+
+// The dialog made, or null when it could not be.
+std::unique_ptr<CPxlDialog> Made(std::unique_ptr<CPxlDialog> dialog, bool made)
+{
+    return made ? std::move(dialog) : nullptr;
+}
+
+// A value a dialog shows stepped by its arrows' handlers until it reaches
+// the target or stops moving.
+template <class Value, class Up, class Down>
+void StepTo(const Value& value, Value target, Up up, Down down)
+{
+    for (Value was = value; value != target; was = value) {
+        value < target ? up() : down();
+        if (value == was)
+            return;
+    }
+}
+
+// Where the window stands in its parent.
+CPunto PlaceIn(const CPxlWindow& shown, const CPxlWindow& parent)
+{
+    const CRectangulo at = shown.AbsRect(), in = parent.AbsRect();
+    return CPunto(at.left - in.left, at.top - in.top);
+}
+
+// How each dialog is opened again, over the shown one's parent, with what it
+// was opened with and the choice it holds itself: GAME OPTIONS shows only
+// the career's options; SIGN STAFF the job chosen; SACK STAFF the posts
+// marked (their SACK disabled); the loan's weeks, and the loan
+// application's amount and term, as chosen, by their own arrows; the policy
+// the player's group, which the club keeps.
+struct FreshOpening {
+    const std::type_info& dialog;
+    Opener (*open)(CPxlWindow& shown, CPxlWindow* parent);
+};
+
+const FreshOpening kFreshOpenings[] = {
+    {typeid(CGameOptionsDialog),
+     [](CPxlWindow&, CPxlWindow* parent) -> Opener {
+         return [parent] {
+             auto fresh = std::make_unique<CGameOptionsDialog>();
+             const bool made = fresh->Create(parent);
+             return Made(std::move(fresh), made);
+         };
+     }},
+    {typeid(CSignStaffDialog),
+     [](CPxlWindow& shown, CPxlWindow* parent) -> Opener {
+         auto& sign = static_cast<CSignStaffDialog&>(shown);
+         return [parent, club = sign.club, job = sign.selectedJob] {
+             auto fresh = std::make_unique<CSignStaffDialog>();
+             const bool made = fresh->Create(parent, club, job);
+             return Made(std::move(fresh), made);
+         };
+     }},
+    {typeid(CSackStaffDialog),
+     [](CPxlWindow& shown, CPxlWindow* parent) -> Opener {
+         auto& sack = static_cast<CSackStaffDialog&>(shown);
+         std::vector<uint32_t> marked;
+         for (uint32_t k = 0; k < kStaffJobs; ++k)
+             if (sack.club && sack.club->GetEmployee(k) && !sack.sackButtons[k].Enabled())
+                 marked.push_back(k);
+         return [parent, club = sack.club, marked]() -> std::unique_ptr<CPxlDialog> {
+             auto fresh = std::make_unique<CSackStaffDialog>();
+             if (!fresh->Create(parent, club))
+                 return nullptr;
+             for (uint32_t k : marked)
+                 fresh->sackButtons[k].Enable(false, false);
+             return fresh;
+         };
+     }},
+    {typeid(CLoanDialog),
+     [](CPxlWindow& shown, CPxlWindow* parent) -> Opener {
+         return [parent, weeks = static_cast<CLoanDialog&>(shown).weeks]() -> std::unique_ptr<CPxlDialog> {
+             auto fresh = std::make_unique<CLoanDialog>();
+             if (!fresh->Create(parent))
+                 return nullptr;
+             while (fresh->weeks < weeks && fresh->weeks < CLoanDialog::kMostWeeks)
+                 fresh->OnMoreWeeks(fresh->moreArrow);
+             return fresh;
+         };
+     }},
+    {typeid(CLoanApplicationDialog),
+     [](CPxlWindow& shown, CPxlWindow* parent) -> Opener {
+         auto* board = dynamic_cast<CBoardScreen*>(parent);
+         if (!board)
+             return nullptr;
+         const auto& applied = static_cast<CLoanApplicationDialog&>(shown);
+         return [board, amount = applied.amount, term = applied.term]() -> std::unique_ptr<CPxlDialog> {
+             auto fresh = std::make_unique<CLoanApplicationDialog>();
+             if (!fresh->Create(board, board->loansPanel.club, board->pictures))
+                 return nullptr;
+             // The amount and the term stepped by the dialog's own arrows.
+             CLoanApplicationDialog& d = *fresh;
+             StepTo(d.amount, amount, [&d] { d.OnAmountUp(d.amountUp); }, [&d] { d.OnAmountDown(d.amountDown); });
+             StepTo(d.term, term, [&d] { d.OnTermUp(d.termUp); }, [&d] { d.OnTermDown(d.termDown); });
+             return fresh;
+         };
+     }},
+    {typeid(CInsurancePolicyDialog),
+     [](CPxlWindow& shown, CPxlWindow* parent) -> Opener {
+         return [parent, player = static_cast<CInsurancePolicyDialog&>(shown).player] {
+             auto fresh = std::make_unique<CInsurancePolicyDialog>();
+             const bool made = fresh->Create(parent, player) != 0;
+             return Made(std::move(fresh), made);
+         };
+     }},
+    {typeid(CRolesDialog),
+     [](CPxlWindow& shown, CPxlWindow* parent) -> Opener {
+         return [parent, at = PlaceIn(shown, *parent), player = static_cast<CRolesDialog&>(shown).player] {
+             auto fresh = std::make_unique<CRolesDialog>();
+             const bool made = fresh->Create(parent, at, player) != 0;
+             return Made(std::move(fresh), made);
+         };
+     }},
+    {typeid(CPredefinedTacticsDialog),
+     [](CPxlWindow&, CPxlWindow* parent) -> Opener {
+         return [parent] {
+             auto fresh = std::make_unique<CPredefinedTacticsDialog>();
+             const bool made = fresh->Create(parent) != 0;
+             return Made(std::move(fresh), made);
+         };
+     }},
+};
+
+} // namespace
+
 std::function<std::unique_ptr<CPxlDialog>()> OpenAfresh(CPxlWindow& shown)
 {
-    // What each dialog is opened with, and the choice it holds itself: GAME
-    // OPTIONS shows only the career's options; SIGN STAFF the job chosen;
-    // SACK STAFF the posts marked (their SACK disabled).
     CPxlWindow* parent = shown.Parent();
-    if (dynamic_cast<CGameOptionsDialog*>(&shown))
-        return [parent]() -> std::unique_ptr<CPxlDialog> {
-            auto fresh = std::make_unique<CGameOptionsDialog>();
-            return fresh->Create(parent) ? std::move(fresh) : nullptr;
-        };
-    if (auto* sign = dynamic_cast<CSignStaffDialog*>(&shown))
-        return [parent, club = sign->club, job = sign->selectedJob]() -> std::unique_ptr<CPxlDialog> {
-            auto fresh = std::make_unique<CSignStaffDialog>();
-            return fresh->Create(parent, club, job) ? std::move(fresh) : nullptr;
-        };
-    if (auto* sack = dynamic_cast<CSackStaffDialog*>(&shown)) {
-        std::vector<uint32_t> marked;
-        for (uint32_t k = 0; k < kStaffJobs; ++k)
-            if (sack->club && sack->club->GetEmployee(k) && !sack->sackButtons[k].Enabled())
-                marked.push_back(k);
-        return [parent, club = sack->club, marked]() -> std::unique_ptr<CPxlDialog> {
-            auto fresh = std::make_unique<CSackStaffDialog>();
-            if (!fresh->Create(parent, club))
-                return nullptr;
-            for (uint32_t k : marked)
-                fresh->sackButtons[k].Enable(false, false);
-            return fresh;
-        };
-    }
+    for (const FreshOpening& f : kFreshOpenings)
+        if (parent && typeid(shown) == f.dialog)
+            return f.open(shown, parent);
     return nullptr;
 }
 

@@ -10,6 +10,8 @@
 // sponsors' deals stay.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -39,13 +41,46 @@ namespace sweep {
 namespace {
 
 // The dialogs whose OK would change the career closed as their CANCEL or
-// their cross closes them: no loan taken, no team chosen.
+// their cross closes them: no loan taken, no team chosen. The loan's amount
+// is first stepped down a million.
 Walk Cancelled()
 {
     return [](CPxlWindow& modal) {
-        if (!dynamic_cast<CLoanApplicationDialog*>(&modal) && !dynamic_cast<CTeamSearchDialog*>(&modal))
+        auto* loan = dynamic_cast<CLoanApplicationDialog*>(&modal);
+        if (!loan && !dynamic_cast<CTeamSearchDialog*>(&modal))
             return false;
-        modal.EndModal(0);
+        if (loan && loan->amount >= loan->maximumAmount * 0.5f && loan->amountDown.Enabled())
+            PressMiddle(loan->amountDown);
+        else
+            modal.EndModal(0);
+        return true;
+    };
+}
+
+// INSURANCE POLICY: the player put in another group, then back in his own
+// (the career keeps his policy), then closed.
+Walk PolicyChangedAndBack()
+{
+    struct State {
+        int pressed = 0;
+        uint8_t own = 0;
+    };
+    auto states = std::make_shared<std::map<const CPxlWindow*, State>>();
+    return [states](CPxlWindow& modal) {
+        auto* policy = dynamic_cast<CInsurancePolicyDialog*>(&modal);
+        if (!policy || !policy->player)
+            return false;
+        State& s = (*states)[&modal];
+        if (s.pressed == 2) {
+            states->erase(&modal);
+            return false;
+        }
+        if (s.pressed++ == 0) {
+            s.own = policy->player->insuranceGroup;
+            PressMiddle(s.own == 0 ? static_cast<CPxlWindow&>(policy->groups[0]) : policy->none);
+        } else {
+            PressMiddle(s.own == 0 ? static_cast<CPxlWindow&>(policy->none) : policy->groups[s.own - 1]);
+        }
         return true;
     };
 }
@@ -170,14 +205,16 @@ std::vector<Visit> ClubDialogVisits()
           OnShown<CBoardScreen>([](CBoardScreen& s) { PressMiddle(s.bonusPanel.objectiveUp); }),
           OnShown<CBoardScreen>([](CBoardScreen& s) { PressMiddle(s.bonusPanel.objectiveOk); })},
          nullptr, Noting(CBoardScreen::kScreenId, Cancelled())},
-        // INSURANCE: the first player's policy, closed by its OK.
+        // INSURANCE: the first player's policy, his group changed and put
+        // back, closed by its OK.
         {1, CInsuranceScreen::kScreenId, {OnShown<CInsuranceScreen>([](CInsuranceScreen& s) {
              for (CInsuranceRow& row : s.rows)
                  if (row.icon.Enabled()) {
                      PressMiddle(row.icon);
                      return;
                  }
-         })}},
+         })},
+         nullptr, PolicyChangedAndBack()},
         // BRIEFCASE: ADD's player list, its team search (closed by its
         // cross), and the list's CANCEL.
         {2, CBriefcaseScreen::kScreenId,
