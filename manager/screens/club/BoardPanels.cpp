@@ -101,7 +101,8 @@ const PXLW_MSGENTRY CLoanApplicationDialog::pxlwMsgEntry[] = {
 const PXLW_MSGMAP CLoanApplicationDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap,
                                                          CLoanApplicationDialog::pxlwMsgEntry};
 
-int CLoanApplicationDialog::Create(CPxlWindow* parent, CTeam* club, CBoardPictures& pictures)
+int CLoanApplicationDialog::Create(CPxlWindow* parent, CTeam* club, CBoardPictures& pictures, float shownAmount,
+                                   uint32_t shownTerm)
 {
     const int made = CPxlDialog::Create(parent, CRectangulo(239, 228, 239 + 322, 228 + 143), "", 0x402, 0, kWhite,
                                         kWhite);
@@ -113,9 +114,9 @@ int CLoanApplicationDialog::Create(CPxlWindow* parent, CTeam* club, CBoardPictur
 
     // In weeks the loan runs at most to the season's end.
     maximumTerm = LoanTermsInWeeks() ? kWeeksPerSeason - std::min(gWeekCounter, kWeeksPerSeason - 1) : 2;
-    term = std::max(maximumTerm / 2, 1u);
+    term = shownTerm ? std::clamp(shownTerm, 1u, std::max(maximumTerm, 1u)) : std::max(maximumTerm / 2, 1u);
     maximumAmount = LoanLimit(club->clubLevel);
-    amount = maximumAmount * 0.5f;
+    amount = shownAmount >= 0 ? std::min(shownAmount, maximumAmount) : maximumAmount * 0.5f;
 
     CreateLabelButton(ok, this, CRectangulo(73, 105, 73 + 81, 105 + 21), "OK", kOkId, pictures);
     CreateLabelButton(cancel, this, CRectangulo(170, 105, 170 + 81, 105 + 21), "CANCEL", kCancelId, pictures);

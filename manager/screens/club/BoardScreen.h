@@ -62,7 +62,10 @@ public:
     static constexpr float kStep = 1000000.0f;
 
     using CPxlDialog::Create;
-    int Create(CPxlWindow* parent, CTeam* club, CBoardPictures& pictures);
+    // Showing the amount and the term when given, else half the limit and
+    // half the longest term.
+    int Create(CPxlWindow* parent, CTeam* club, CBoardPictures& pictures, float shownAmount = -1,
+               uint32_t shownTerm = 0);
     void PaintWindow(CPxlDrawContext& ctx) override;
 
     int OnAmountUp(CPxlWindow& sender);

@@ -1,5 +1,7 @@
 #include "manager/screens/transfers/offers/LoanRequest.h"
 
+#include <algorithm>
+
 #include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/savegame/TurnLog.h"
 #include "manager/app/frame/MessageBoxes.h"
@@ -63,7 +65,7 @@ const PXLW_MSGENTRY CLoanDialog::pxlwMsgEntry[] = {
 };
 const PXLW_MSGMAP CLoanDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CLoanDialog::pxlwMsgEntry};
 
-bool CLoanDialog::Create(CPxlWindow* parent)
+bool CLoanDialog::Create(CPxlWindow* parent, uint32_t shownWeeks)
 {
     if (!parent || !LoadPicture(background, "Graficos\\FICHAJ\\ventana_cesion_fondo.jpg"))
         return false;
@@ -81,8 +83,10 @@ bool CLoanDialog::Create(CPxlWindow* parent)
     LoadMask(rightOffMask, FLECHAS "fle_der_off_alpha.bmp");
     LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
 
-    weeks = kFewestWeeks;
-    weeksLabel.Create(this, CRectangulo(130, 62, 130 + 66, 62 + 14), "4", 0x800, 0, kWhite, CColor(kNoColour));
+    weeks = std::clamp(shownWeeks, kFewestWeeks, kMostWeeks);
+    char text[kFormatBufferSize];
+    weeksLabel.Create(this, CRectangulo(130, 62, 130 + 66, 62 + 14), UIntToText(text, weeks), 0x800, 0, kWhite,
+                      CColor(kNoColour));
     weeksLabel.SetFont("helncb12");
     struct Arrow {
         CPxlButtonControl& button;

@@ -37,8 +37,9 @@ public:
     static constexpr uint32_t kMostWeeks = 12;
 
     using CPxlDialog::Create;
-    // Centred over the parent; false when it could not be made.
-    bool Create(CPxlWindow* parent);
+    // Centred over the parent, showing the weeks (the fewest by default);
+    // false when it could not be made.
+    bool Create(CPxlWindow* parent, uint32_t shownWeeks = kFewestWeeks);
     void PaintWindow(CPxlDrawContext& ctx) override;
 
     int OnFewerWeeks(CPxlWindow& sender);

@@ -126,18 +126,6 @@ std::unique_ptr<CPxlDialog> Made(std::unique_ptr<CPxlDialog> dialog, bool made)
     return made ? std::move(dialog) : nullptr;
 }
 
-// A value a dialog shows stepped by its arrows' handlers until it reaches
-// the target or stops moving.
-template <class Value, class Up, class Down>
-void StepTo(const Value& value, Value target, Up up, Down down)
-{
-    for (Value was = value; value != target; was = value) {
-        value < target ? up() : down();
-        if (value == was)
-            return;
-    }
-}
-
 // Where the window stands in its parent.
 CPunto PlaceIn(const CPxlWindow& shown, const CPxlWindow& parent)
 {
@@ -149,8 +137,8 @@ CPunto PlaceIn(const CPxlWindow& shown, const CPxlWindow& parent)
 // was opened with and the choice it holds itself: GAME OPTIONS shows only
 // the career's options; SIGN STAFF the job chosen; SACK STAFF the posts
 // marked (their SACK disabled); the loan's weeks, and the loan
-// application's amount and term, as chosen, by their own arrows; the policy
-// the player's group, which the club keeps.
+// application's amount and term, as chosen; the policy the player's group,
+// which the club keeps.
 struct FreshOpening {
     const std::type_info& dialog;
     Opener (*open)(CPxlWindow& shown, CPxlWindow* parent);
@@ -192,13 +180,10 @@ const FreshOpening kFreshOpenings[] = {
      }},
     {typeid(CLoanDialog),
      [](CPxlWindow& shown, CPxlWindow* parent) -> Opener {
-         return [parent, weeks = static_cast<CLoanDialog&>(shown).weeks]() -> std::unique_ptr<CPxlDialog> {
+         return [parent, weeks = static_cast<CLoanDialog&>(shown).weeks] {
              auto fresh = std::make_unique<CLoanDialog>();
-             if (!fresh->Create(parent))
-                 return nullptr;
-             while (fresh->weeks < weeks && fresh->weeks < CLoanDialog::kMostWeeks)
-                 fresh->OnMoreWeeks(fresh->moreArrow);
-             return fresh;
+             const bool made = fresh->Create(parent, weeks);
+             return Made(std::move(fresh), made);
          };
      }},
     {typeid(CLoanApplicationDialog),
@@ -207,15 +192,10 @@ const FreshOpening kFreshOpenings[] = {
          if (!board)
              return nullptr;
          const auto& applied = static_cast<CLoanApplicationDialog&>(shown);
-         return [board, amount = applied.amount, term = applied.term]() -> std::unique_ptr<CPxlDialog> {
+         return [board, amount = applied.amount, term = applied.term] {
              auto fresh = std::make_unique<CLoanApplicationDialog>();
-             if (!fresh->Create(board, board->loansPanel.club, board->pictures))
-                 return nullptr;
-             // The amount and the term stepped by the dialog's own arrows.
-             CLoanApplicationDialog& d = *fresh;
-             StepTo(d.amount, amount, [&d] { d.OnAmountUp(d.amountUp); }, [&d] { d.OnAmountDown(d.amountDown); });
-             StepTo(d.term, term, [&d] { d.OnTermUp(d.termUp); }, [&d] { d.OnTermDown(d.termDown); });
-             return fresh;
+             const bool made = fresh->Create(board, board->loansPanel.club, board->pictures, amount, term) != 0;
+             return Made(std::move(fresh), made);
          };
      }},
     {typeid(CInsurancePolicyDialog),
